@@ -1,0 +1,57 @@
+// Sunrise and sunset at a place, and the polar states, from the ephemeris of sun_position.h.
+// "No sunrise today" is an ordinary result, not an error.
+#pragma once
+
+#include <ctime>
+
+namespace tesmira {
+
+// Which point of the Sun's disc defines rising and setting.
+enum HorizonMode : int {
+    UpperLimb = 0,  // refraction 0.575 deg + semi-diameter - horizontal parallax
+    DiscCentre = 1, // geometric: zenith distance 90 deg
+};
+
+enum SolarStatus : int {
+    NormalDay = 1,
+    PolarNight = -1,
+    PolarDay = -2,
+};
+
+struct RiseSet {
+    int status = NormalDay;
+    double sunrise = 0; // local clock hours; written only for NormalDay
+    double sunset = 0;
+};
+
+// Sunrise and sunset for the local civil date of `calendar` (its time fields are ignored).
+// utcOffset: local time minus UTC, hours. latitude, longitude: degrees, north and east positive.
+// Any mode other than UpperLimb uses the geometric horizon.
+// Polar state is decided from the Sun at about local noon. Each event is estimated from the
+// transit nearest local noon plus or minus the hour angle (solar hours), then refined once with
+// the Sun's position at the estimate. Results are local hours in roughly [0, 38); a negative
+// estimate gets 24 h added once.
+RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+                   int horizonMode);
+
+struct SolarDay {
+    int status = NormalDay;
+    double sunrise = 0; // fraction of the local day, >= 0, may exceed 1
+    double sunset = 0;
+
+    double noon() const { return (sunrise + sunset) / 2; }
+    double midnight() const { return noon() + 0.5; }
+};
+
+// The day record for a place in degrees (north and east positive). In the polar states sunrise
+// and sunset hold the times of latitude 30 deg on the same side of the equator (south when the
+// latitude is 0), so noon and midnight stay meaningful.
+SolarDay SolarDayAt(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+                    int horizonMode);
+
+// The day record the clock uses. shirota and dolgota are latitude and longitude in signed arc
+// minutes; otherwise as SolarDayAt.
+SolarDay ComputeSolarDay(const std::tm& calendar, double utcOffsetHours, int shirota, int dolgota,
+                         int vosxodCalcNo);
+
+} // namespace tesmira

@@ -1,0 +1,41 @@
+#include "astronomy/solar_day.h"
+#include "astronomy/sun_position.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::tm moscowDay() {
+    std::tm t{};
+    t.tm_year = 124;
+    t.tm_mon = 5;
+    t.tm_mday = 21;
+    return t;
+}
+
+void BM_SunLongitude(benchmark::State& state) {
+    double x = 8938.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tesmira::SunLongitude(x));
+        x += 0.001;
+    }
+}
+BENCHMARK(BM_SunLongitude);
+
+void BM_SunRiseSet(benchmark::State& state) {
+    const std::tm day = moscowDay();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tesmira::SunRiseSet(day, 3.0, 55.75, 37.5833, 0));
+    }
+}
+BENCHMARK(BM_SunRiseSet);
+
+void BM_ComputeSolarDay(benchmark::State& state) {
+    const std::tm day = moscowDay();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tesmira::ComputeSolarDay(day, 3.0, 3345, 2255, 0));
+    }
+}
+BENCHMARK(BM_ComputeSolarDay);
+
+} // namespace

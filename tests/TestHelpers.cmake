@@ -1,0 +1,12 @@
+include(GoogleTest)
+
+# tesmira_unit_test(NAME SOURCES... LIBS libs...): a GoogleTest program labelled "unit".
+# TESMIRA_TEST_DATA points at tests/data for tests that read committed reference files.
+function(tesmira_unit_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TESMIRA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,155 @@
+// tesmira-sun: the sun table of a place, one line per date.
+#include "astronomy/solar_day.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace std::chrono;
+
+struct Options {
+    double lat = 0, lon = 0, offset = 0;
+    bool haveLat = false, haveLon = false, haveOffset = false;
+    year_month_day date{};
+    int days = 1;
+    int horizon = tesmira::UpperLimb;
+};
+
+constexpr const char* kUsage =
+    "usage: tesmira-sun --lat DEG --lon DEG --utc-offset HOURS [--date YYYY-MM-DD] [--days N] "
+    "[--horizon limb|centre]";
+
+[[noreturn]] void fail(const std::string& message) {
+    std::fprintf(stderr, "tesmira-sun: %s\n", message.c_str());
+    std::exit(2);
+}
+
+std::optional<double> parseNumber(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+double numberInRange(const std::string& option, const std::string& text, double lo, double hi) {
+    const auto v = parseNumber(text);
+    if (!v) {
+        fail(option + " needs a decimal number, got '" + text + "'");
+    }
+    if (*v < lo || *v > hi) {
+        fail(option + " must lie between " + std::to_string(lo).substr(0, 6) + " and " +
+             std::to_string(hi).substr(0, 6) + ", got " + text);
+    }
+    return *v;
+}
+
+year_month_day parseDate(const std::string& text) {
+    int y = 0;
+    unsigned m = 0, d = 0;
+    char tail = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2u-%2u%c", &y, &m, &d, &tail) != 3) {
+        fail("--date must be YYYY-MM-DD, got '" + text + "'");
+    }
+    const year_month_day date{year{y}, month{m}, day{d}};
+    if (!date.ok()) {
+        fail("--date " + text + " is not a date that exists");
+    }
+    return date;
+}
+
+year_month_day today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
+           day{static_cast<unsigned>(local.tm_mday)};
+}
+
+Options parse(int argc, char** argv) {
+    Options o;
+    o.date = today();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (i + 1 >= argc) {
+            fail(std::string(name.starts_with("--") ? "option " + std::string(name) + " needs a value"
+                                                    : "unexpected argument '" + std::string(name) + "'"));
+        }
+        const std::string value = argv[++i];
+        if (name == "--lat") {
+            o.lat = numberInRange("--lat", value, -89.99, 89.99);
+            o.haveLat = true;
+        } else if (name == "--lon") {
+            o.lon = numberInRange("--lon", value, -180, 180);
+            o.haveLon = true;
+        } else if (name == "--utc-offset") {
+            o.offset = numberInRange("--utc-offset", value, -14, 14);
+            o.haveOffset = true;
+        } else if (name == "--date") {
+            o.date = parseDate(value);
+        } else if (name == "--days") {
+            const auto v = parseNumber(value);
+            if (!v || *v != std::floor(*v) || *v < 1 || *v > 36600) {
+                fail("--days must be a whole number from 1 to 36600, got '" + value + "'");
+            }
+            o.days = static_cast<int>(*v);
+        } else if (name == "--horizon") {
+            if (value == "limb") {
+                o.horizon = tesmira::UpperLimb;
+            } else if (value == "centre") {
+                o.horizon = tesmira::DiscCentre;
+            } else {
+                fail("--horizon must be limb or centre, got '" + value + "'");
+            }
+        } else {
+            fail("unknown option '" + std::string(name) + "'");
+        }
+    }
+    if (!o.haveLat || !o.haveLon || !o.haveOffset) {
+        fail(std::string("--lat, --lon and --utc-offset are required\n") + kUsage);
+    }
+    return o;
+}
+
+// Time of day of a day fraction, rounded to the nearest second.
+std::string clockTime(double fraction) {
+    long s = std::lround(fraction * 86400.0) % 86400;
+    if (s < 0) {
+        s += 86400;
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", s / 3600, s / 60 % 60, s % 60);
+    return buf;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const Options o = parse(argc, argv);
+    std::printf("date,status,sunrise,sunset,noon,midnight\n");
+    sys_days d{o.date};
+    for (int i = 0; i < o.days; ++i, d += days{1}) {
+        const year_month_day ymd{d};
+        std::tm cal{};
+        cal.tm_year = static_cast<int>(ymd.year()) - 1900;
+        cal.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
+        cal.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
+        const tesmira::SolarDay sun = tesmira::SolarDayAt(cal, o.offset, o.lat, o.lon, o.horizon);
+        std::printf("%04d-%02u-%02u,%d,%s,%s,%s,%s\n", static_cast<int>(ymd.year()),
+                    static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                    sun.status, clockTime(sun.sunrise).c_str(), clockTime(sun.sunset).c_str(),
+                    clockTime(sun.noon()).c_str(), clockTime(sun.midnight()).c_str());
+    }
+    return 0;
+}
