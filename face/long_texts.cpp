@@ -61,6 +61,8 @@ const std::string& LongText(LongTable t, int index) {
     return entries[static_cast<size_t>(index)];
 }
 
-int LongTextCount(LongTable t) { return static_cast<int>(table(t).size()); }
+int LongTextCount(LongTable t) {
+    return static_cast<int>(table(t).size());
+}
 
 } // namespace tesmira

@@ -83,8 +83,9 @@ Options parse(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view name = argv[i];
         if (i + 1 >= argc) {
-            fail(std::string(name.starts_with("--") ? "option " + std::string(name) + " needs a value"
-                                                    : "unexpected argument '" + std::string(name) + "'"));
+            fail(std::string(name.starts_with("--")
+                                 ? "option " + std::string(name) + " needs a value"
+                                 : "unexpected argument '" + std::string(name) + "'"));
         }
         const std::string value = argv[++i];
         if (name == "--lat") {
