@@ -49,8 +49,9 @@ double numberInRange(const std::string& option, const std::string& text, double 
         fail(option + " needs a decimal number, got '" + text + "'");
     }
     if (*v < lo || *v > hi) {
-        fail(option + " must lie between " + std::to_string(lo).substr(0, 6) + " and " +
-             std::to_string(hi).substr(0, 6) + ", got " + text);
+        char range[64];
+        std::snprintf(range, sizeof range, " must lie between %g and %g, got ", lo, hi);
+        fail(option + range + text);
     }
     return *v;
 }
@@ -118,7 +119,7 @@ Options parse(int argc, char** argv) {
         }
     }
     if (!o.haveLat || !o.haveLon || !o.haveOffset) {
-        fail(std::string("--lat, --lon and --utc-offset are required\n") + kUsage);
+        fail(std::string("--lat, --lon and --utc-offset are required; ") + kUsage);
     }
     return o;
 }
