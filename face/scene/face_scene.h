@@ -1,0 +1,94 @@
+// The clock face: every element of the main window as a scene item, in window coordinates
+// (379 x 658), with the parents, sizes, stacking, effects, colours and fonts of its design.
+// It holds the items; the tick places them.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QPixmap>
+#include <array>
+
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+class QScrollBar;
+
+namespace tesmira {
+
+class LabelItem;
+class PictureItem;
+class RingItem;
+class SectorItem;
+
+class FaceScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 379;
+    static constexpr int kHeight = 658;
+
+    explicit FaceScene(QObject* parent = nullptr);
+
+    // Elements, named as in the design.
+    PictureItem* iPanel;
+    std::array<SectorItem*, 12> pies;
+    QGraphicsEllipseItem* circle4;
+    PictureItem* iDial;
+    PictureItem* iMin;
+    RingItem* circle3;
+    QGraphicsEllipseItem* circle2;
+    QGraphicsEllipseItem* circle1;
+    PictureItem* iMoon;
+    PictureItem* iSunV;
+    PictureItem* iSunZ;
+    PictureItem* iSunP;
+    QGraphicsEllipseItem* circleH;
+    PictureItem* iHour;
+    PictureItem* iPicMer;
+    QGraphicsLineItem* line1;
+    QGraphicsLineItem* line2;
+    PictureItem* iSunV2;
+    PictureItem* iSunZ2;
+    LabelItem* lbV;
+    LabelItem* lbZ;
+    LabelItem* lbHourName;
+    LabelItem* lbTimeSpan;
+    LabelItem* lbAction;
+    LabelItem* lbInt;
+    LabelItem* lbDayName;
+    LabelItem* lbIntDay;
+    PictureItem* iSettings;
+    PictureItem* iClose;
+    PictureItem* iCenter;
+    LabelItem* lbDay;
+    LabelItem* lbDate;
+    LabelItem* lbTime1;
+    LabelItem* lbTime0;
+    QScrollBar* ssb;
+
+    // The three picture strips: mode 0 meridians, 1 animals, 2 dosha periods.
+    const QPixmap& strip(int mode) const { return strips_[mode]; }
+    // Frame k of the mode's strip.
+    QPixmap stripFrame(int mode, int k) const;
+
+    // The view selector's value, 0..2 (the scroll bar counts hundredths).
+    double viewValue() const;
+    void setViewValue(double value);
+
+    // Label font sizes scaled by 96 / dpi (the designed sizes are for 96 dpi).
+    void scaleLabelFonts(double dpi);
+
+    // Top-left of an item in window coordinates of the design.
+    static QPointF windowPos(const QGraphicsItem* item);
+
+signals:
+    void sectorClicked(int index);
+    void centreClicked();
+    void settingsClicked();
+    void closeClicked();
+    void viewValueChanged(double value);
+
+private:
+    std::array<QPixmap, 3> strips_;
+    std::array<LabelItem*, 12> labels_;
+    std::array<double, 12> designSizes_;
+};
+
+} // namespace tesmira

@@ -1,0 +1,76 @@
+#include "picture_item.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tesmira {
+
+PictureItem::PictureItem(const QSizeF& size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), size_(size) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void PictureItem::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    update();
+}
+
+void PictureItem::setHit(Hit hit) {
+    hit_ = hit;
+    setAcceptedMouseButtons(hit == Hit::None ? Qt::NoButton : Qt::AllButtons);
+}
+
+QPainterPath PictureItem::shape() const {
+    QPainterPath path;
+    if (hit_ == Hit::Disc) {
+        path.addEllipse(boundingRect());
+    } else {
+        path.addRect(boundingRect());
+    }
+    return path;
+}
+
+void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (pixmap_.isNull()) {
+        return;
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(boundingRect(), pixmap_, QRectF(pixmap_.rect()));
+}
+
+void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    event->accept();
+    emit pressed(event->button(), event->pos());
+}
+
+void PictureItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    emit moved(event->buttons(), event->pos());
+}
+
+void PictureItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    emit released(event->button(), event->pos());
+    if (event->button() == Qt::LeftButton && shape().contains(event->pos())) {
+        emit clicked();
+    }
+}
+
+QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
+    const QSize pixels = (size * dpr).toSize();
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    if (resource.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg(resource);
+        QPainter p(&pixmap);
+        svg.render(&p, QRectF(QPointF(0, 0), pixels));
+    } else {
+        QPixmap source(resource);
+        if (!source.isNull()) {
+            pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+} // namespace tesmira

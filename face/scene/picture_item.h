@@ -1,0 +1,48 @@
+// A picture of the face, rendered once at its designed size (and the screen's pixel ratio).
+// Pictures that take the mouse report presses, moves and releases in their own coordinates.
+#pragma once
+
+#include <QGraphicsObject>
+#include <QPixmap>
+
+namespace tesmira {
+
+class PictureItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    enum class Hit { None, Box, Disc };
+
+    PictureItem(const QSizeF& size, QGraphicsItem* parent = nullptr);
+
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return pixmap_; }
+    // Which part of the picture takes the mouse: nothing (clicks pass through), its box, or
+    // the disc inscribed in it.
+    void setHit(Hit hit);
+    const QSizeF& size() const { return size_; }
+
+    QRectF boundingRect() const override { return {QPointF(0, 0), size_}; }
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    void pressed(Qt::MouseButton button, QPointF pos);
+    void moved(Qt::MouseButtons buttons, QPointF pos);
+    void released(Qt::MouseButton button, QPointF pos);
+    void clicked();
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    QSizeF size_;
+    QPixmap pixmap_;
+    Hit hit_ = Hit::None;
+};
+
+// An SVG or bitmap resource rendered to a size x dpr pixmap; the picture is stretched to fill.
+QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr);
+
+} // namespace tesmira

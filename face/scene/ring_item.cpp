@@ -1,0 +1,34 @@
+#include "ring_item.h"
+
+#include <QPainter>
+
+namespace tesmira {
+
+RingItem::RingItem(const QRectF& rect, double strokeWidth, QGraphicsItem* parent)
+    : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth) {
+    setAcceptedMouseButtons(Qt::NoButton);
+    setTransformOriginPoint(rect.center());
+}
+
+void RingItem::setSky(const QImage& sky) {
+    sky_ = sky;
+    update();
+}
+
+// The stroke lies inside the ring's square, centred on the circle of radius
+// (width - stroke) / 2.
+QRectF RingItem::boundingRect() const {
+    return rect_;
+}
+
+void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const double m = strokeWidth_ / 2;
+    QBrush brush(sky_);
+    brush.setTransform(QTransform::fromTranslate(rect_.left(), rect_.top()));
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(brush, strokeWidth_));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(rect_.adjusted(m, m, -m, -m));
+}
+
+} // namespace tesmira

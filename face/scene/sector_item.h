@@ -1,0 +1,43 @@
+// One double-hour sector of the dial: a pie wedge with a white outline and, over it, the
+// pictogram of its period.
+#pragma once
+
+#include <QColor>
+#include <QGraphicsObject>
+#include <QPixmap>
+
+namespace tesmira {
+
+class SectorItem : public QGraphicsObject {
+    Q_OBJECT
+public:
+    SectorItem(int index, const QRectF& rect, QGraphicsItem* parent = nullptr);
+
+    int index() const { return index_; }
+    double startAngle() const { return start_; }
+    double endAngle() const { return end_; }
+    // Angles in degrees, clockwise from 3 o'clock; colour of the fill.
+    void setWedge(double startAngle, double endAngle, QColor fill);
+    // The strip frame drawn as the pictogram; a null pixmap draws none.
+    void setPictogram(const QPixmap& frame);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+signals:
+    void clicked(int index);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+
+private:
+    int index_;
+    QRectF rect_;
+    double start_ = 0, end_ = 0;
+    QColor fill_;
+    QPixmap pictogram_;
+};
+
+} // namespace tesmira
