@@ -1,0 +1,190 @@
+#include "tasks/task_date.h"
+#include "tasks/task_runner.h"
+#include "tasks/task_text.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tesmira {
+namespace {
+
+// Records every action as one line, in order.
+class RecordingActions : public TaskActions {
+public:
+    std::vector<std::string> log;
+    std::function<void()> duringMessage;
+    bool failEverything = false;
+
+    void PlaySound(const std::string& file) override { Record("play " + file); }
+    void ShowMessage(const std::string& text) override {
+        Record("message " + text);
+        if (duringMessage) {
+            duringMessage();
+        }
+    }
+    void OpenFile(const std::string& file) override { Record("open " + file); }
+    void PowerOff() override { Record("power off"); }
+
+private:
+    void Record(const std::string& line) {
+        log.push_back(line);
+        if (failEverything) {
+            throw std::runtime_error("failed");
+        }
+    }
+};
+
+// 2024-01-10 (a Wednesday) 07:30:00 UTC as seconds since 1970; tests use local = UTC.
+constexpr std::int64_t At0730 = 1704871800;
+const TaskTick Tick0730{7, 30, TaskSerial(2024, 1, 10)};
+
+CALENDAR_DATA Task(std::uint8_t period, double when, std::uint8_t actions,
+                   const std::string& name) {
+    CALENDAR_DATA task;
+    task.Period = period;
+    task.When = when;
+    task.Actions = actions;
+    SetTaskText(task.PlayFile, name + ".wav");
+    SetTaskText(task.MsgText, name);
+    SetTaskText(task.OpenFile, name + ".txt");
+    return task;
+}
+
+TEST(TaskRunner, GuardRunsOnePassPerMinuteFromSecondTwo) {
+    std::int32_t last = -1;
+    std::vector<int> passes;
+    for (int second : {0, 1, 2, 3, 59}) {
+        if (StartTaskPass(last, At0730 + second, true)) {
+            passes.push_back(second);
+        }
+    }
+    EXPECT_EQ(passes, std::vector<int>{2});
+    EXPECT_EQ(last, At0730 / 60);
+
+    EXPECT_FALSE(StartTaskPass(last, At0730 + 60, true));
+    EXPECT_TRUE(StartTaskPass(last, At0730 + 62, true));
+    // The clock set back: the earlier minute differs from the last one, so it runs again.
+    EXPECT_TRUE(StartTaskPass(last, At0730 + 2, true));
+}
+
+TEST(TaskRunner, NoPassBeforeTheTasksWindowExists) {
+    std::int32_t last = -1;
+    EXPECT_FALSE(StartTaskPass(last, At0730 + 2, false));
+    EXPECT_EQ(last, -1);
+    EXPECT_TRUE(StartTaskPass(last, At0730 + 3, true));
+}
+
+TEST(TaskRunner, GuardSplitsTimesBefore1970DownwardsIntoMinutes) {
+    std::int32_t last = -1;
+    EXPECT_FALSE(StartTaskPass(last, -120, true)); // second 0 of minute -2
+    EXPECT_FALSE(StartTaskPass(last, -119, true));
+    EXPECT_TRUE(StartTaskPass(last, -118, true));
+    EXPECT_EQ(last, -2);
+}
+
+TEST(TaskRunner, DueTestPerPeriodicity) {
+    const double today0730 = TaskSerial(2024, 1, 10, 7, 30);
+    struct Case {
+        const char* what;
+        std::uint8_t period;
+        std::uint8_t days;
+        double when;
+        bool due;
+    } cases[] = {
+        {"specified days, Wednesday bit", SpecifiedDays, 4, today0730, true},
+        {"specified days, other bits", SpecifiedDays, 0x7B, today0730, false},
+        {"daily, dated years ago", Daily, 0, TaskSerial(2001, 3, 3, 7, 30), true},
+        {"daily, other minute", Daily, 0, TaskSerial(2024, 1, 10, 7, 31), false},
+        {"daily, other hour", Daily, 0, TaskSerial(2024, 1, 10, 8, 30), false},
+        {"weekly, dated a Wednesday", Weekly, 0, TaskSerial(2023, 11, 1, 7, 30), true},
+        {"weekly, dated a Saturday", Weekly, 0, TaskSerial(2024, 1, 6, 7, 30), false},
+        {"monthly, dated the 10th", Monthly, 0, TaskSerial(2023, 6, 10, 7, 30), true},
+        {"monthly, dated the 11th", Monthly, 0, TaskSerial(2024, 1, 11, 7, 30), false},
+        {"once, today", Once, 0, today0730, true},
+        {"once, yesterday", Once, 0, TaskSerial(2024, 1, 9, 7, 30), false},
+        {"unknown code", 7, 0x7F, today0730, false},
+        {"daily without a valid When", Daily, 0, 1e300, false},
+    };
+    for (const Case& c : cases) {
+        CALENDAR_DATA task = Task(c.period, c.when, ActPlay, "x");
+        task.Days = c.days;
+        EXPECT_EQ(IsTaskDue(task, Tick0730), c.due) << c.what;
+    }
+}
+
+TEST(TaskRunner, ActionsRunInBitOrder) {
+    EXPECT_EQ(ActionsInOrder(0), std::vector<TaskAction>{});
+    EXPECT_EQ(ActionsInOrder(0xFF),
+              (std::vector<TaskAction>{ActPlay, ActMsg, ActOpen, ActPowerOff}));
+    EXPECT_EQ(ActionsInOrder(ActPowerOff | ActMsg), (std::vector<TaskAction>{ActMsg, ActPowerOff}));
+
+    RecordingActions actions;
+    RunTaskActions(Task(Daily, 0, ActPowerOff | ActOpen | ActMsg | ActPlay, "a"), actions);
+    EXPECT_EQ(actions.log,
+              (std::vector<std::string>{"play a.wav", "message a", "open a.txt", "power off"}));
+}
+
+TEST(TaskRunner, ClearedBitsAreSkippedWhateverTheTextHolds) {
+    RecordingActions actions;
+    RunTaskActions(Task(Daily, 0, ActOpen, "b"), actions);
+    RunTaskActions(Task(Daily, 0, 0, "c"), actions);
+    EXPECT_EQ(actions.log, std::vector<std::string>{"open b.txt"});
+}
+
+TEST(TaskRunner, FailedActionIsSilentAndTheRestStillRun) {
+    RecordingActions actions;
+    actions.failEverything = true;
+    RunTaskActions(Task(Daily, 0, 15, "d"), actions);
+    EXPECT_EQ(actions.log,
+              (std::vector<std::string>{"play d.wav", "message d", "open d.txt", "power off"}));
+}
+
+TEST(TaskRunner, PassFiresDueTasksInListOrderOncePerMinute) {
+    const TaskList tasks = {
+        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "first"),
+        Task(Daily, TaskSerial(2020, 1, 1, 7, 31), ActPlay, "later"),
+        Task(Once, TaskSerial(2024, 1, 9, 7, 30), ActPlay, "yesterday"),
+        Task(Weekly, TaskSerial(2024, 1, 17, 7, 30), ActMsg | ActPlay, "second"),
+    };
+    RecordingActions actions;
+    std::int32_t last = -1;
+    RunDueTasks(last, At0730 + 1, &tasks, Tick0730, actions);
+    EXPECT_TRUE(actions.log.empty());
+    RunDueTasks(last, At0730 + 2, &tasks, Tick0730, actions);
+    RunDueTasks(last, At0730 + 3, &tasks, Tick0730, actions);
+    EXPECT_EQ(actions.log,
+              (std::vector<std::string>{"play first.wav", "play second.wav", "message second"}));
+}
+
+TEST(TaskRunner, NoPassWithoutTheTaskList) {
+    RecordingActions actions;
+    std::int32_t last = -1;
+    RunDueTasks(last, At0730 + 2, nullptr, Tick0730, actions);
+    EXPECT_EQ(last, -1);
+    EXPECT_TRUE(actions.log.empty());
+}
+
+// While a message box is open the user may delete tasks; the pass goes on safely with what is
+// left and finishes the open task's actions.
+TEST(TaskRunner, ListChangedDuringAMessageBox) {
+    TaskList tasks = {
+        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActMsg | ActOpen, "one"),
+        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "two"),
+        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "three"),
+    };
+    RecordingActions actions;
+    actions.duringMessage = [&] {
+        tasks.clear();
+        tasks.shrink_to_fit();
+    };
+    std::int32_t last = -1;
+    RunDueTasks(last, At0730 + 2, &tasks, Tick0730, actions);
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"message one", "open one.txt"}));
+}
+
+} // namespace
+} // namespace tesmira
