@@ -115,12 +115,15 @@ SectorLayout LayoutSectors(const SolarDay& day, int hCalcNo, int v) {
         } else {
             start = (v == DoshaMode ? i * 30 - 30 + 90 : i * 30 - 15 + 90) + rho * 180 / kPi;
         }
+        // Boundaries that coincide (the collapsed hours of polar day and night) may differ by
+        // rounding; keeping them in order keeps every width at zero or more.
         s[i].startAngle = static_cast<float>(start);
         if (i > 0) {
+            s[i].startAngle = std::max(s[i].startAngle, s[i - 1].startAngle);
             s[i - 1].endAngle = s[i].startAngle;
         }
     }
-    s[11].endAngle = s[0].startAngle + 360;
+    s[11].endAngle = std::max(s[0].startAngle + 360, s[11].startAngle);
 
     if (hCalcNo == IntegralHours) {
         makeIntegral(s);
@@ -147,8 +150,9 @@ double SectorTimeOfAngle(float angle) {
 SectorTimeTable SectorTimes(const SectorLayout& layout) {
     SectorTimeTable times;
     for (int i = 0; i < kSectorCount; ++i) {
-        times[i] = {SectorTimeOfAngle(layout.sectors[i].startAngle),
-                    SectorTimeOfAngle(layout.sectors[i].endAngle)};
+        const double start = SectorTimeOfAngle(layout.sectors[i].startAngle);
+        const double end = SectorTimeOfAngle(layout.sectors[i].endAngle);
+        times[i] = {start, end, wholeMinutes(start), wholeMinutes(end)};
     }
     return times;
 }
@@ -160,8 +164,8 @@ int FindCurrentSector(const SectorTimeTable& times, int v, int hour, int minute)
         if (times[i].end < times[i].start) {
             continue;
         }
-        const int s = wholeMinutes(times[i].start);
-        int e = wholeMinutes(times[i].end);
+        const int s = times[i].startMinute;
+        int e = times[i].endMinute;
         if (e < s) { // the sector contains midnight
             if (e > n) {
                 n += 1440;

@@ -55,6 +55,8 @@ double SectorTimeOfAngle(float angle);
 struct SectorTime {
     double start = 0; // day fractions from SectorTimeOfAngle; end - start is the width in days
     double end = 0;
+    int startMinute = 0; // minutes since midnight of start and end, seconds dropped
+    int endMinute = 0;
 };
 using SectorTimeTable = std::array<SectorTime, kSectorCount>;
 
