@@ -3,6 +3,13 @@
 
 namespace tesmira {
 
+// Interpretation mode v.
+enum InterpretationMode : int {
+    MeridianMode = 0,
+    AnimalMode = 1,
+    DoshaMode = 2,
+};
+
 struct CurrentPeriods {
     int v = 0; // interpretation mode
     int k = 0; // double-hour 0..11 in modes 0 and 1, dosha period 0..5 in mode 2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "astronomy/solar_day.h"
+#include "engine/periods.h"
 
 #include <array>
 #include <cstdint>
@@ -15,13 +16,6 @@ enum HCalc : int {
     ConstantHours = 0,
     VariableHours = 1,
     IntegralHours = 2,
-};
-
-// Interpretation mode v.
-enum InterpretationMode : int {
-    MeridianMode = 0,
-    AnimalMode = 1,
-    DoshaMode = 2,
 };
 
 constexpr int kSectorCount = 12;
