@@ -1,5 +1,7 @@
-// tesmira-sun: the sun table of a place, one line per date.
+// tesmira-sun: the sun table of a place, one line per date, optionally with the dial's sectors.
 #include "astronomy/solar_day.h"
+#include "engine/day_serial.h"
+#include "engine/sectors.h"
 
 #include <chrono>
 #include <cmath>
@@ -20,11 +22,14 @@ struct Options {
     year_month_day date{};
     int days = 1;
     int horizon = tesmira::UpperLimb;
+    bool sectors = false; // print the sector columns
+    int hCalc = tesmira::VariableHours;
+    int mode = tesmira::MeridianMode;
 };
 
 constexpr const char* kUsage =
     "usage: tesmira-sun --lat DEG --lon DEG --utc-offset HOURS [--date YYYY-MM-DD] [--days N] "
-    "[--horizon limb|centre]";
+    "[--horizon limb|centre] [--sectors constant|variable|integral] [--mode 0|1|2]";
 
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "tesmira-sun: %s\n", message.c_str());
@@ -114,6 +119,23 @@ Options parse(int argc, char** argv) {
             } else {
                 fail("--horizon must be limb or centre, got '" + value + "'");
             }
+        } else if (name == "--sectors") {
+            if (value == "constant") {
+                o.hCalc = tesmira::ConstantHours;
+            } else if (value == "variable") {
+                o.hCalc = tesmira::VariableHours;
+            } else if (value == "integral") {
+                o.hCalc = tesmira::IntegralHours;
+            } else {
+                fail("--sectors must be constant, variable or integral, got '" + value + "'");
+            }
+            o.sectors = true;
+        } else if (name == "--mode") {
+            if (value != "0" && value != "1" && value != "2") {
+                fail("--mode must be 0, 1 or 2, got '" + value + "'");
+            }
+            o.mode = value[0] - '0';
+            o.sectors = true;
         } else {
             fail("unknown option '" + std::string(name) + "'");
         }
@@ -135,11 +157,34 @@ std::string clockTime(double fraction) {
     return buf;
 }
 
+// Start and end of every sector of the mode ("hh:mm-hh:mm", as the time span label writes
+// them), each after a comma; in mode 2 the six merged dosha periods.
+std::string sectorColumns(const tesmira::SolarDay& sun, const Options& o) {
+    const tesmira::SectorTimeTable times =
+        tesmira::SectorTimes(tesmira::LayoutSectors(sun, o.hCalc, o.mode));
+    std::string out;
+    for (int i = 0; i < tesmira::kSectorCount; i += o.mode == tesmira::DoshaMode ? 2 : 1) {
+        out += "," + tesmira::FormatHourMinute(times[i].start) + "-" +
+               tesmira::FormatHourMinute(times[i].end);
+    }
+    return out;
+}
+
+std::string sectorHeader(const Options& o) {
+    std::string out;
+    const bool dosha = o.mode == tesmira::DoshaMode;
+    for (int i = 0; i < (dosha ? 6 : 12); ++i) {
+        out += (dosha ? ",p" : ",s") + std::to_string(i);
+    }
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const Options o = parse(argc, argv);
-    std::printf("date,status,sunrise,sunset,noon,midnight\n");
+    std::printf("date,status,sunrise,sunset,noon,midnight%s\n",
+                o.sectors ? sectorHeader(o).c_str() : "");
     sys_days d{o.date};
     for (int i = 0; i < o.days; ++i, d += days{1}) {
         const year_month_day ymd{d};
@@ -148,10 +193,11 @@ int main(int argc, char** argv) {
         cal.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
         cal.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
         const tesmira::SolarDay sun = tesmira::SolarDayAt(cal, o.offset, o.lat, o.lon, o.horizon);
-        std::printf("%04d-%02u-%02u,%d,%s,%s,%s,%s\n", static_cast<int>(ymd.year()),
+        std::printf("%04d-%02u-%02u,%d,%s,%s,%s,%s%s\n", static_cast<int>(ymd.year()),
                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                     sun.status, clockTime(sun.sunrise).c_str(), clockTime(sun.sunset).c_str(),
-                    clockTime(sun.noon()).c_str(), clockTime(sun.midnight()).c_str());
+                    clockTime(sun.noon()).c_str(), clockTime(sun.midnight()).c_str(),
+                    o.sectors ? sectorColumns(sun, o).c_str() : "");
     }
     return 0;
 }

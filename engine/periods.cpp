@@ -1,0 +1,22 @@
+#include "periods.h"
+
+#include "day_serial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tesmira {
+
+CurrentPeriods CurrentPeriodsOf(int v, int k, int dayNumber) {
+    const int d = DayAnimal(dayNumber);
+    return {v, k, WeekdayIndex(dayNumber), d, OfficerIndex(k, d)};
+}
+
+int ModeFromSelector(double value) {
+    if (!(value >= 0)) {
+        return 0;
+    }
+    return std::min(static_cast<int>(std::trunc(value + 0.5)), 2);
+}
+
+} // namespace tesmira

@@ -1,0 +1,163 @@
+#include "engine/day_serial.h"
+#include "engine/periods.h"
+#include "face/long_texts.h"
+#include "face/text_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tesmira {
+namespace {
+
+template <std::size_t N> std::vector<std::string> all(const std::array<std::string, N>& t) {
+    return {t.begin(), t.end()};
+}
+
+TEST(TextTables, WorkedExamples) {
+    const int d = DayAnimal(DayNumber({2000, 1, 1}));
+    EXPECT_EQ(DayTitle(AnimalMode, d), "День Лошади");
+    EXPECT_EQ(PeriodNote(AnimalMode, OfficerIndex(0, 0)),
+              "Установление: хорошо для основания чего-либо, желаний или планов.");
+    EXPECT_EQ(PeriodNote(AnimalMode, OfficerIndex(0, 11)), OfficerNotes[1]);
+    EXPECT_TRUE(OfficerNotes[1].starts_with("Избавление: "));
+    EXPECT_EQ(PeriodNote(AnimalMode, OfficerIndex(11, 0)), OfficerNotes[11]);
+    EXPECT_TRUE(OfficerNotes[11].starts_with("Закрытие: "));
+    EXPECT_EQ(ActionLine(DoshaMode, 5), "Йога, снижение активности, подготовка ко сну");
+    for (int v : {MeridianMode, AnimalMode}) {
+        for (int h : {0, 1, 2}) {
+            EXPECT_EQ(ActionLine(v, h), "Время сна");
+        }
+    }
+    EXPECT_EQ(MonthNameGenitive(5), "мая");
+    EXPECT_EQ(MonthNameGenitive(12), "декабря");
+    EXPECT_EQ(WeekdayAbbrevs[0], "ВС");
+    EXPECT_EQ(WeekdayNames[0], "Воскресенье");
+    EXPECT_EQ(DayTitle(MeridianMode, 0), "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
+    EXPECT_EQ(PeriodTitle(DoshaMode, 0), "Период «Питта»");
+    EXPECT_EQ(PeriodTitle(DoshaMode, 3), "Период «Питта»");
+    EXPECT_EQ(MeridianNotes[7], "Наступает снижения работоспособности.\r\nМожно немного поспать.");
+    EXPECT_EQ(HourTitles[7], "Час Барана");
+    EXPECT_EQ(MeridianTitles[11], "Меридиан Тройного обогревателя");
+}
+
+TEST(TextTables, SpacingIsKeptExactly) {
+    for (const std::string& note : WeekdayNotes) {
+        EXPECT_TRUE(note.starts_with("   ") && note[3] != ' ') << note;
+    }
+    EXPECT_NE(WeekdayNotes[6].find("Суббота –  день"), std::string::npos);
+    EXPECT_NE(DayAnimalNotes[6].find("риском.  Однако"), std::string::npos);
+
+    // No other double space, no edge spaces, and line breaks only as CR LF.
+    std::vector<std::string> texts;
+    for (const auto& t :
+         {all(WeekdayTitles), all(DayAnimalTitles), all(DayAnimalNotes), all(MeridianTitles),
+          all(HourTitles), all(DoshaTitles), all(MeridianNotes), all(OfficerNotes),
+          all(ActionLines), all(DoshaActionLines), all(WeekdayAbbrevs), all(WeekdayNames),
+          all(MonthNamesGenitive)}) {
+        texts.insert(texts.end(), t.begin(), t.end());
+    }
+    int doubleSpaces = 0;
+    for (const std::string& t : texts) {
+        ASSERT_FALSE(t.empty());
+        EXPECT_NE(t.front(), ' ') << t;
+        EXPECT_NE(t.back(), ' ') << t;
+        doubleSpaces += t.find("  ") != std::string::npos;
+        for (std::size_t i = t.find('\n'); i != std::string::npos; i = t.find('\n', i + 1)) {
+            EXPECT_TRUE(i > 0 && t[i - 1] == '\r') << t;
+        }
+    }
+    EXPECT_EQ(doubleSpaces, 1); // DayAnimalNotes[6]; WeekdayNotes[6] is outside the list
+}
+
+TEST(TextTables, FaceTextBlockRowsAndEmptySlots) {
+    struct Row {
+        int row;
+        std::vector<std::string> table;
+    };
+    const Row rows[] = {
+        {RowWeekdayTitles, all(WeekdayTitles)},       {RowDayAnimalTitles, all(DayAnimalTitles)},
+        {RowWeekdayNotes, all(WeekdayNotes)},         {RowDayAnimalNotes, all(DayAnimalNotes)},
+        {RowMeridianTitles, all(MeridianTitles)},     {RowHourTitles, all(HourTitles)},
+        {RowDoshaTitles, all(DoshaTitles)},           {RowMeridianNotes, all(MeridianNotes)},
+        {RowOfficerNotes, all(OfficerNotes)},         {RowActionLines, all(ActionLines)},
+        {RowDoshaActionLines, all(DoshaActionLines)},
+    };
+    for (const Row& r : rows) {
+        for (int i = 0; i < kBlockRowSlots; ++i) {
+            const std::string expected =
+                i < static_cast<int>(r.table.size()) ? r.table[static_cast<size_t>(i)] : "";
+            EXPECT_EQ(FaceTextBlock(r.row, i), expected) << r.row << " " << i;
+        }
+    }
+    for (int i = 0; i < kBlockRowSlots; ++i) {
+        EXPECT_EQ(FaceTextBlock(RowDoshaNotes, i),
+                  i < 6 ? LongText(LongTable::DoshaNotes, i) : std::string());
+    }
+    // An entry counted past twelve reads on in the next rows, as the mode lookups rely on.
+    EXPECT_EQ(FaceTextBlock(RowWeekdayTitles, 12 + 3), DayAnimalTitles[3]);
+    EXPECT_EQ(FaceTextBlock(RowMeridianTitles, 24 + 5), DoshaTitles[5]);
+    EXPECT_EQ(FaceTextBlock(RowActionLines, 12 + 2), DoshaActionLines[2]);
+    EXPECT_EQ(FaceTextBlock(RowDoshaActionLines, 12), "");
+    EXPECT_EQ(FaceTextBlock(-1, 0), "");
+    EXPECT_EQ(FaceTextBlock(0, -1), "");
+}
+
+TEST(TextTables, DescriptionTextBlockTakesTheLongTables) {
+    struct Row {
+        int row;
+        LongTable table;
+        int used;
+    };
+    const Row rows[] = {
+        {RowWeekdayTexts, LongTable::WeekdayTexts, 7},
+        {RowDayAnimalTexts, LongTable::DayAnimalTexts, 12},
+        {RowMeridianTexts, LongTable::MeridianTexts, 12},
+        {RowOfficerTexts, LongTable::OfficerTexts, 12},
+        {RowDoshaTexts, LongTable::DoshaTexts, 6},
+    };
+    for (const Row& r : rows) {
+        for (int i = 0; i < kBlockRowSlots; ++i) {
+            EXPECT_EQ(DescriptionTextBlock(r.row, i),
+                      i < r.used ? LongText(r.table, i) : std::string())
+                << r.row << " " << i;
+        }
+    }
+    EXPECT_EQ(DescriptionTextBlock(kDescriptionRows, 0), "");
+}
+
+TEST(TextTables, ModeLookups) {
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(PeriodTitle(MeridianMode, i), MeridianTitles[i]);
+        EXPECT_EQ(PeriodTitle(AnimalMode, i), HourTitles[i]);
+        EXPECT_EQ(ActionLine(AnimalMode, i), ActionLines[i]);
+        EXPECT_EQ(DayTitle(AnimalMode, i), DayAnimalTitles[i]);
+        EXPECT_EQ(DayNote(AnimalMode, i), DayAnimalNotes[i]);
+        EXPECT_EQ(PeriodNote(MeridianMode, i), MeridianNotes[i]);
+        EXPECT_EQ(DayText(AnimalMode, i), LongText(LongTable::DayAnimalTexts, i));
+        EXPECT_EQ(PeriodText(MeridianMode, i), LongText(LongTable::MeridianTexts, i));
+        EXPECT_EQ(PeriodText(AnimalMode, i), LongText(LongTable::OfficerTexts, i));
+    }
+    for (int p = 0; p < 6; ++p) {
+        EXPECT_EQ(PeriodTitle(DoshaMode, p), DoshaTitles[p]);
+        EXPECT_EQ(PeriodNote(DoshaMode, p), LongText(LongTable::DoshaNotes, p));
+        EXPECT_EQ(PeriodText(DoshaMode, p), LongText(LongTable::DoshaTexts, p));
+    }
+    for (int w = 0; w < 7; ++w) {
+        EXPECT_EQ(DayTitle(MeridianMode, w), WeekdayTitles[w]);
+        EXPECT_EQ(DayNote(MeridianMode, w), WeekdayNotes[w]);
+        EXPECT_EQ(DayText(MeridianMode, w), LongText(LongTable::WeekdayTexts, w));
+    }
+    // Dosha mode has no day texts; out-of-range indices read empty rather than a neighbour.
+    EXPECT_EQ(DayTitle(DoshaMode, 0), "");
+    EXPECT_EQ(DayNote(DoshaMode, 0), "");
+    EXPECT_EQ(DayText(DoshaMode, 0), "");
+    EXPECT_EQ(PeriodTitle(MeridianMode, 12), "");
+    EXPECT_EQ(PeriodNote(DoshaMode, 6), "");
+    EXPECT_EQ(MonthNameGenitive(0), "");
+    EXPECT_EQ(MonthNameGenitive(13), "");
+}
+
+} // namespace
+} // namespace tesmira
