@@ -19,4 +19,14 @@ int ModeFromSelector(double value) {
     return std::min(static_cast<int>(std::trunc(value + 0.5)), 2);
 }
 
+double SnapViewValue(double value) {
+    if (value <= 0.75) {
+        return 0;
+    }
+    if (value < 1.25) {
+        return 1;
+    }
+    return 2;
+}
+
 } // namespace tesmira

@@ -23,4 +23,7 @@ CurrentPeriods CurrentPeriodsOf(int v, int k, int dayNumber);
 // Interpretation mode from the view selector's value: value + 0.5, truncated, kept in 0..2.
 int ModeFromSelector(double value);
 
+// Where the view selector settles after the user moves it: 0 up to 0.75, 2 from 1.25, else 1.
+double SnapViewValue(double value);
+
 } // namespace tesmira

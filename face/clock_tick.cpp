@@ -1,0 +1,96 @@
+#include "clock_tick.h"
+
+#include "engine/periods.h"
+#include "face/text_tables.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace tesmira {
+namespace {
+
+std::tm calendarOf(const CivilDate& date) {
+    std::tm t{};
+    t.tm_year = date.year - 1900;
+    t.tm_mon = date.month - 1;
+    t.tm_mday = date.day;
+    return t;
+}
+
+double timeOfDay(const DateTime& t) {
+    return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
+           86400000.0;
+}
+
+MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, int mode, bool quiet,
+                   const TickSettings& s, const TickGeometry& g) {
+    MinutePass p;
+    p.dayNumber = dayNumber;
+    p.weekdayAbbrev = WeekdayAbbrevs[WeekdayIndex(dayNumber)];
+    p.dateText = FormatDate(local.date);
+    DateTime localNoMs = local, utcNoMs = utc;
+    localNoMs.millisecond = utcNoMs.millisecond = 0;
+    p.utcOffsetHours = UtcOffsetHours(localNoMs, utcNoMs);
+    p.sun = ComputeSolarDay(calendarOf(local.date), p.utcOffsetHours, s.shirota, s.dolgota,
+                            s.vosxodCalcNo);
+    p.visible = SunMarksVisible(p.sun.status);
+    p.marks = PlaceSunMarks(p.sun, g.frame, g.marks);
+    p.sunriseText = SunTimeLabel(p.sun.sunrise);
+    p.sunsetText = SunTimeLabel(p.sun.sunset);
+    p.layout = LayoutSectors(p.sun, s.hCalcNo, mode);
+    p.sky = SkyBandFills(p.sun, std::trunc(g.frame.ringWidth), std::trunc(g.frame.ringWidth),
+                         g.frame.markRadius());
+    p.daySoundSlot = DayEventSoundSlot(p.sun, local.hour, local.minute, s.sounds, quiet);
+    const double t = timeOfDay(local);
+    p.hourRotation = HourHandRotation(t);
+    p.hourDot = PlaceHourDot(t, g.frame, g.hourDot);
+    p.times = SectorTimes(p.layout);
+    return p;
+}
+
+} // namespace
+
+void ClockTick::ForceRefresh() {
+    FMinuteStamp = 0;
+    FCurrentSector = -2;
+    QuietTick = true;
+}
+
+TickResult ClockTick::TimerTimer(const DateTime& local, const DateTime& utc, double viewValue,
+                                 const TickSettings& settings, const TickGeometry& geometry) {
+    TickResult r;
+    if (TickPaused) {
+        return r;
+    }
+    r.ran = true;
+    r.now = {local.hour, local.minute};
+    r.dayNumber = DayNumber(local.date);
+    r.mode = ModeFromSelector(viewValue);
+
+    const double minuteRotation = MinuteHandRotation(local.minute, local.second);
+    if (settings.timeView == 1) {
+        r.minuteRotation = minuteRotation;
+        r.timeText = FormatClockTime(local);
+    }
+
+    const std::int32_t stamp = r.dayNumber * 1440 + local.hour * 60 + local.minute;
+    if (stamp != FMinuteStamp) {
+        FMinuteStamp = stamp;
+        lastPass_ = runPass(local, utc, r.dayNumber, r.mode, QuietTick, settings, geometry);
+        r.pass = lastPass_;
+        if (settings.timeView == 0) {
+            r.minuteRotation = minuteRotation;
+            r.timeText = FormatClockTime(local).substr(0, 5);
+        }
+        const int k = FindCurrentSector(lastPass_.times, r.mode, local.hour, local.minute);
+        if (k >= 0 && k != FCurrentSector) {
+            FCurrentSector = k;
+            r.newPeriod = k;
+            r.periodSoundSlot = PeriodSoundSlot(r.mode, k, settings.sounds, QuietTick);
+        }
+    }
+    QuietTick = false;
+    return r;
+}
+
+} // namespace tesmira
