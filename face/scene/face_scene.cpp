@@ -158,6 +158,8 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
 
     iPicMer = picture("period_start", {45, 380, 289, 162}, panelOrigin, iPanel);
     iPicMer->setOpacity(0.5);
+    iPicMer->setKeepAspect(true);
+    iPicMer->setPixmap(renderPicture(art("period_start"), QSizeF(256, 256), dpr));
 
     line1 = topEdgeLine(QRectF(36, 380, 306, 9).translated(-panelOrigin), iPanel);
     line1->setZValue(++z);

@@ -21,6 +21,11 @@ void PictureItem::setHit(Hit hit) {
     setAcceptedMouseButtons(hit == Hit::None ? Qt::NoButton : Qt::AllButtons);
 }
 
+void PictureItem::setKeepAspect(bool keep) {
+    keepAspect_ = keep;
+    update();
+}
+
 QPainterPath PictureItem::shape() const {
     QPainterPath path;
     if (hit_ == Hit::Disc) {
@@ -36,7 +41,14 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(boundingRect(), pixmap_, QRectF(pixmap_.rect()));
+    QRectF target = boundingRect();
+    if (keepAspect_) {
+        const QSizeF fitted = pixmap_.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
+        target = QRectF(
+            QPointF((size_.width() - fitted.width()) / 2, (size_.height() - fitted.height()) / 2),
+            fitted);
+    }
+    painter->drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
 }
 
 void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

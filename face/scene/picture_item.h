@@ -19,6 +19,8 @@ public:
     // Which part of the picture takes the mouse: nothing (clicks pass through), its box, or
     // the disc inscribed in it.
     void setHit(Hit hit);
+    // Draw the pixmap as large as fits, centred, keeping its proportions.
+    void setKeepAspect(bool keep);
     const QSizeF& size() const { return size_; }
 
     QRectF boundingRect() const override { return {QPointF(0, 0), size_}; }
@@ -40,6 +42,7 @@ private:
     QSizeF size_;
     QPixmap pixmap_;
     Hit hit_ = Hit::None;
+    bool keepAspect_ = false;
 };
 
 // An SVG or bitmap resource rendered to a size x dpr pixmap; the picture is stretched to fill.
