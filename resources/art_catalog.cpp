@@ -25,16 +25,16 @@ constexpr ArtPicture kPictures[] = {
 
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-constexpr const char* kMeridians[] = {
-    "gallbladder", "liver", "lungs",   "large intestine", "stomach",     "spleen-pancreas",
-    "heart",       "small intestine",  "bladder",         "kidneys",     "pericardium",
-    "triple burner"};
+constexpr const char* kMeridians[] = {"gallbladder",     "liver",           "lungs",
+                                      "large intestine", "stomach",         "spleen-pancreas",
+                                      "heart",           "small intestine", "bladder",
+                                      "kidneys",         "pericardium",     "triple burner"};
 
 constexpr const char* kAnimals[] = {"rat",   "ox",   "tiger",  "rabbit",  "dragon", "snake",
                                     "horse", "goat", "monkey", "rooster", "dog",    "pig"};
 
-constexpr const char* kDoshas[] = {"pitta night", "vata before dawn", "kapha morning",
-                                   "pitta midday", "vata afternoon",  "kapha evening"};
+constexpr const char* kDoshas[] = {"pitta night",  "vata before dawn", "kapha morning",
+                                   "pitta midday", "vata afternoon",   "kapha evening"};
 
 const ArtStrip kMeridianStrip{":/art/bla2.png", 256, kMeridians};
 const ArtStrip kAnimalStrip{":/art/bla.png", 256, kAnimals};
@@ -42,14 +42,24 @@ const ArtStrip kDoshaStrip{":/art/bla3.png", 150, kDoshas};
 
 } // namespace
 
-std::span<const ArtPicture> ArtPictures() { return kPictures; }
+std::span<const ArtPicture> ArtPictures() {
+    return kPictures;
+}
 
-std::span<const int> IconSizes() { return kIconSizes; }
+std::span<const int> IconSizes() {
+    return kIconSizes;
+}
 
-const ArtStrip& MeridianStrip() { return kMeridianStrip; }
+const ArtStrip& MeridianStrip() {
+    return kMeridianStrip;
+}
 
-const ArtStrip& AnimalStrip() { return kAnimalStrip; }
+const ArtStrip& AnimalStrip() {
+    return kAnimalStrip;
+}
 
-const ArtStrip& DoshaStrip() { return kDoshaStrip; }
+const ArtStrip& DoshaStrip() {
+    return kDoshaStrip;
+}
 
 } // namespace tesmira

@@ -25,12 +25,12 @@ const QColor kInk(0xE8, 0xE4, 0xDA);
 
 // Sector fill colours by mode, twelve per mode.
 constexpr QRgb kSectorColours[3][12] = {
-    {0xFF487C3D, 0xFFAFA340, 0xFFA7A9AC, 0xFF939598, 0xFFB77A20, 0xFFFFCE64, 0xFFFB724D,
-     0xFFD53825, 0xFF5A9EDC, 0xFF8FC3F5, 0xFFFB724D, 0xFFD53825},
-    {0xFF5A9EDC, 0xFFFFCE64, 0xFF487C3D, 0xFFAFA340, 0xFFB77A20, 0xFFFB724D, 0xFFD53825,
-     0xFFFFCE64, 0xFF939598, 0xFFA7A9AC, 0xFFB77A20, 0xFF8FC3F5},
-    {0xFFD53825, 0xFFD53825, 0xFF487C3D, 0xFF487C3D, 0xFF8FC3F5, 0xFF8FC3F5, 0xFFFB724D,
-     0xFFFB724D, 0xFFAFA340, 0xFFAFA340, 0xFF5A9EDC, 0xFF5A9EDC},
+    {0xFF487C3D, 0xFFAFA340, 0xFFA7A9AC, 0xFF939598, 0xFFB77A20, 0xFFFFCE64, 0xFFFB724D, 0xFFD53825,
+     0xFF5A9EDC, 0xFF8FC3F5, 0xFFFB724D, 0xFFD53825},
+    {0xFF5A9EDC, 0xFFFFCE64, 0xFF487C3D, 0xFFAFA340, 0xFFB77A20, 0xFFFB724D, 0xFFD53825, 0xFFFFCE64,
+     0xFF939598, 0xFFA7A9AC, 0xFFB77A20, 0xFF8FC3F5},
+    {0xFFD53825, 0xFFD53825, 0xFF487C3D, 0xFF487C3D, 0xFF8FC3F5, 0xFF8FC3F5, 0xFFFB724D, 0xFFFB724D,
+     0xFFAFA340, 0xFFAFA340, 0xFF5A9EDC, 0xFF5A9EDC},
 };
 
 QImage load(const QString& path) {
@@ -86,8 +86,10 @@ int drawPictures(QPainter& p, int top, int width) {
         const QString name = QString::fromLatin1(pic.name);
         const QImage one = load(QStringLiteral(":/art/%1.png").arg(name));
         const QImage two = load(QStringLiteral(":/art/%1@2x.png").arg(name));
-        place(QStringLiteral("%1  %2  %3x%4").arg(name, QString::fromLatin1(pic.element))
-                  .arg(pic.width).arg(pic.height),
+        place(QStringLiteral("%1  %2  %3x%4")
+                  .arg(name, QString::fromLatin1(pic.element))
+                  .arg(pic.width)
+                  .arg(pic.height),
               one, pic.width <= 60 ? two : QImage());
     }
     for (int s : tesmira::IconSizes()) {
@@ -103,7 +105,11 @@ int drawStrip(QPainter& p, int top, const QString& title, const ArtStrip& s, int
     const int frames = static_cast<int>(s.frameNames.size());
     label(p, QPointF(20, top + 24),
           QStringLiteral("%1  (%2 frames of %3 px, strip %4x%5)")
-              .arg(title).arg(frames).arg(s.frameSize).arg(strip.width()).arg(strip.height()),
+              .arg(title)
+              .arg(frames)
+              .arg(s.frameSize)
+              .arg(strip.width())
+              .arg(strip.height()),
           20);
     const int cell = 300;
     int y = top + 40;
