@@ -12,8 +12,9 @@ void QtMessageBoxes::ShowInformation(const std::string& text) {
     QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), shown,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // QMessageBox resets its window flags when the modality is set: the flag comes after.
     box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 

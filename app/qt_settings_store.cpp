@@ -70,9 +70,11 @@ void QtSettingsStore::WriteText(const std::string& name, const std::string& valu
     FSettings.setValue(Key(name), QString::fromStdString(value));
 }
 
+// A damaged file reports a format error yet is rewritten with the new values: only a refused
+// write is a failure.
 bool QtSettingsStore::Commit() {
     FSettings.sync();
-    return FSettings.status() == QSettings::NoError;
+    return FSettings.status() != QSettings::AccessError;
 }
 
 } // namespace tesmira
