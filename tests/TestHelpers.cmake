@@ -10,3 +10,18 @@ function(tesmira_unit_test name)
     TESMIRA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} PROPERTIES LABELS unit DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# tesmira_ui_test(NAME SOURCES... LIBS libs... [LABELS labels...]): a GoogleTest program with a
+# QApplication on the offscreen platform and a temporary HOME (tests/support/qt_test_main.cpp),
+# labelled "ui" unless LABELS says otherwise.
+function(tesmira_ui_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(NOT T_LABELS)
+    set(T_LABELS ui)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tesmira_qt_test_main GTest::gtest GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    TESMIRA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${name} PROPERTIES LABELS "${T_LABELS}" DISCOVERY_TIMEOUT 60)
+endfunction()
