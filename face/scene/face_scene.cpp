@@ -17,8 +17,10 @@
 namespace tesmira {
 namespace {
 
-QString art(const char* name) {
-    return QStringLiteral(":/art/%1.svg").arg(QLatin1String(name));
+// Pictures are rendered from their drawings at build time, at 1x and 2x.
+QString art(const char* name, qreal dpr) {
+    return QStringLiteral(":/art/%1%2.png")
+        .arg(QLatin1String(name), dpr > 1 ? QStringLiteral("@2x") : QString());
 }
 
 qreal pixelRatio() {
@@ -86,7 +88,7 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
                        QGraphicsItem* parentItem) {
         auto* p = new PictureItem(windowRect.size(), parentItem);
         p->setPos(windowRect.topLeft() - parentOrigin);
-        p->setPixmap(renderPicture(art(name), windowRect.size(), dpr));
+        p->setPixmap(renderPicture(art(name, dpr), windowRect.size(), dpr));
         p->setZValue(++z);
         return p;
     };
@@ -119,7 +121,7 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
 
     iDial = picture("dial", {24, 25, 332, 333}, panelOrigin, iPanel);
 
-    iMin = picture("minute_hand", {184, 41.5, 12, 150}, dialOrigin, iDial);
+    iMin = picture("minute-hand", {184, 41.5, 12, 150}, dialOrigin, iDial);
     iMin->setTransformOriginPoint(6, 150);
     iMin->setRotation(30);
     castShadow(iMin, 3, 0.1, 0.5);
@@ -136,12 +138,12 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
         outline(QRectF(27, 28, 326, 326).translated(-dialOrigin), QColor(0xFF99968D), 2, iDial);
     circle1->setZValue(++z);
 
-    iMoon = picture("midnight_moon", {83, 317, 21, 20}, dialOrigin, iDial);
-    iSunV = picture("sunrise_mark", {7, 179, 34, 20}, dialOrigin, iDial);
+    iMoon = picture("midnight-moon", {83, 317, 21, 20}, dialOrigin, iDial);
+    iSunV = picture("sunrise-mark", {7, 179, 34, 20}, dialOrigin, iDial);
     glow(iSunV, QColor(0xFFFFD700));
-    iSunZ = picture("sunset_mark", {312, 265, 35, 20}, dialOrigin, iDial);
+    iSunZ = picture("sunset-mark", {312, 265, 35, 20}, dialOrigin, iDial);
     glow(iSunZ, QColor(0xFFFF0000));
-    iSunP = picture("noon_sun", {265, 36, 41, 40}, dialOrigin, iDial);
+    iSunP = picture("noon-sun", {265, 36, 41, 40}, dialOrigin, iDial);
     glow(iSunP, QColor(0xFFFFD700));
 
     circleH = new QGraphicsEllipseItem(0, 0, 10, 10, iDial);
@@ -151,23 +153,23 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     circleH->setZValue(++z);
     castShadow(circleH, 3, 0.05, 0.3);
 
-    iHour = picture("hour_hand", {181, 59.45, 18, 139}, dialOrigin, iDial);
+    iHour = picture("hour-hand", {181, 59.45, 18, 139}, dialOrigin, iDial);
     iHour->setTransformOriginPoint(9, 139 * 0.95);
     iHour->setRotation(90);
     castShadow(iHour, 3, 0.1, 0.5);
 
-    iPicMer = picture("period_start", {45, 380, 289, 162}, panelOrigin, iPanel);
+    iPicMer = picture("period-start", {45, 380, 289, 162}, panelOrigin, iPanel);
     iPicMer->setOpacity(0.5);
     iPicMer->setKeepAspect(true);
-    iPicMer->setPixmap(renderPicture(art("period_start"), QSizeF(256, 256), dpr));
+    iPicMer->setPixmap(renderPicture(art("period-start", dpr), QSizeF(256, 256), dpr));
 
     line1 = topEdgeLine(QRectF(36, 380, 306, 9).translated(-panelOrigin), iPanel);
     line1->setZValue(++z);
     line2 = topEdgeLine(QRectF(36, 538, 305, 9).translated(-panelOrigin), iPanel);
     line2->setZValue(++z);
 
-    iSunV2 = picture("sunrise_icon", {47, 334, 34, 20}, panelOrigin, iPanel);
-    iSunZ2 = picture("sunset_icon", {299, 334, 35, 20}, panelOrigin, iPanel);
+    iSunV2 = picture("sunrise-icon", {47, 334, 34, 20}, panelOrigin, iPanel);
+    iSunZ2 = picture("sunset-icon", {299, 334, 35, 20}, panelOrigin, iPanel);
 
     const QString arial = QStringLiteral("Arial");
     const QColor lightGrey(0xFFD3D3D3), white(0xFFFFFFFF), moccasin(0xFFFFE4B5);
@@ -194,7 +196,7 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     iClose->setHit(PictureItem::Hit::Box);
     iClose->setCursor(Qt::PointingHandCursor);
 
-    iCenter = picture("centre", {123, 123, 135, 135}, panelOrigin, iPanel);
+    iCenter = picture("center", {123, 123, 135, 135}, panelOrigin, iPanel);
     iCenter->setHit(PictureItem::Hit::Disc);
     iCenter->setCursor(Qt::PointingHandCursor);
     castShadow(iCenter, 3, 0.1, 0.5);

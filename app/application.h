@@ -1,0 +1,27 @@
+// The running program: its services and its windows, created once in the order the clock
+// expects (the clock first, then the description, settings, tasks and about windows) and wired
+// together.
+#pragma once
+
+#include "app/system_services.h"
+
+#include <memory>
+
+namespace tesmira {
+
+class TWndMain;
+
+class Application {
+public:
+    Application();
+    ~Application();
+
+    TWndMain& clock() { return *FClock; }
+
+private:
+    SystemServices FSystem;
+    Services FServices;
+    std::unique_ptr<TWndMain> FClock;
+};
+
+} // namespace tesmira

@@ -1,0 +1,21 @@
+// Tesmira: a desktop clock after the Chinese organ clock.
+#include "app/application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tesmira"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Tesmira"));
+    // The clock lives on while hidden: only "Выход" ends it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        tesmira::Application tesmira;
+        return app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Tesmira"), QString::fromUtf8(e.what()));
+    }
+    return 0;
+}
