@@ -110,17 +110,8 @@ SolarDay SolarDayAt(const std::tm& calendar, double utcOffset, double latitude, 
     if (status != NormalDay) {
         r = SunRiseSet(calendar, utcOffset, latitude > 0 ? 30.0 : -30.0, longitude, horizonMode);
     }
-    SolarDay day;
-    day.status = status;
-    day.sunrise = r.sunrise / 24.0;
-    day.sunset = r.sunset / 24.0;
-    if (day.sunrise < 0) {
-        day.sunrise += 1;
-    }
-    if (day.sunset < 0) {
-        day.sunset += 1;
-    }
-    return day;
+    // SunRiseSet never returns a negative hour, so the fractions are never negative either.
+    return SolarDay{status, r.sunrise / 24.0, r.sunset / 24.0};
 }
 
 SolarDay ComputeSolarDay(const std::tm& calendar, double utcOffsetHours, int shirota, int dolgota,
