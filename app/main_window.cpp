@@ -98,7 +98,8 @@ TWndMain::TWndMain(const Services& services, QWidget* parent)
             move(start->x, start->y);
         }
     }
-    FScene->lbTime0->setVisible(FSettings.TimeView == 0);
+    // A stored time view other than 0 or 1 (a hand-edited file) shows hours and minutes.
+    FScene->lbTime0->setVisible(FSettings.TimeView != 1);
     FScene->lbTime1->setVisible(FSettings.TimeView == 1);
     connect(FScene, &FaceScene::viewValueChanged, this, &TWndMain::viewValueChanged);
 
