@@ -12,7 +12,7 @@ class SettingsStore;
 struct AboutSettings {
     std::string SupportWeb = "Help.htm"; // a web address, or a file of the program folder
     std::string SupportMail;             // empty: no mail link
-    std::string Credits = "© 2026 Авторы программы «Тесмира»";
+    std::string Credits = "© 2026 Авторы «Тесмиры»";
 };
 
 // The defaults, overridden by the text values "SupportWeb", "SupportMail" and "Credits" of

@@ -3,15 +3,17 @@
 #include "app/platform_services.h"
 #include "face/desc/line_widget.h"
 
-#include <QApplication>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace tesmira {
 namespace {
+
+constexpr int kLabelGap = 6;
 
 QLabel* fitLabel(QWidget* parent, int x, int y, const QString& text) {
     auto* l = new QLabel(text, parent);
@@ -54,7 +56,7 @@ TfrmAbout::TfrmAbout(const AboutSettings& settings, UrlOpener* opener, QWidget* 
       FSettings(settings), FOpener(opener) {
     setObjectName(QStringLiteral("TfrmAbout"));
     setWindowTitle(QStringLiteral("О Программе \"Тесмира\""));
-    QFont f = QApplication::font();
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
 
@@ -69,7 +71,10 @@ TfrmAbout::TfrmAbout(const AboutSettings& settings, UrlOpener* opener, QWidget* 
     Label1->setFont(bold);
     Label1->adjustSize();
     lbVet = fitLabel(this, 171, 16, QStringLiteral("Версия 1.0"));
-    lbBuild = fitLabel(this, 232, 16, QStringLiteral("Сборка 210  "));
+    // Fonts wider than the design's would run the version into the build: keep a gap.
+    const int versionEnd = lbVet->x() + lbVet->width();
+    lbBuild =
+        fitLabel(this, std::max(232, versionEnd + kLabelGap), 16, QStringLiteral("Сборка 210  "));
     lbCopy = fitLabel(this, 80, 40, QString::fromStdString(FSettings.Credits));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Поддержка"), this);

@@ -3,6 +3,7 @@
 #include "face/description_geometry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace tesmira {
 namespace {
@@ -137,6 +138,15 @@ void TfrmDesc::ShowBeside(const QRect& clock) {
     }
     show();
     raise();
+}
+
+// Escape closes it, as it does a dialog.
+void TfrmDesc::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace tesmira

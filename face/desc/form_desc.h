@@ -37,6 +37,9 @@ public:
     LineWidget* Line2;
     QLabel* lbAction;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void layOut();
 

@@ -56,6 +56,21 @@ TEST(AboutWindow, ShowsTheProgramAndOpensTheHelpPage) {
     EXPECT_EQ(fakes.opener.opened.size(), 1u);
 }
 
+TEST(AboutWindow, LabelsNeitherOverlapNorLeaveTheWindow) {
+    AboutSettings settings;
+    settings.SupportMail = "help@example.org";
+    TfrmAbout about(settings, nullptr);
+    EXPECT_LE(about.Label1->x() + about.Label1->width() + 6, about.lbVet->x());
+    EXPECT_LE(about.lbVet->x() + about.lbVet->width() + 6, about.lbBuild->x());
+    for (const QLabel* l : {about.Label1, about.lbVet, about.lbBuild, about.lbCopy}) {
+        EXPECT_LE(l->geometry().right(), 320) << l->objectName().toStdString();
+    }
+    for (const QLabel* l :
+         {static_cast<QLabel*>(about.InetAddres), static_cast<QLabel*>(about.Mail)}) {
+        EXPECT_LE(l->geometry().right(), about.GroupBox1->width()) << l->objectName().toStdString();
+    }
+}
+
 TEST(AboutWindow, MailLinkOpensANewMessageWhenAnAddressIsSet) {
     FakeServices fakes;
     fakes.opener.result = false; // a failing shell changes nothing

@@ -194,6 +194,11 @@ TEST_F(DescWindow, ClosingTheClockClosesTheWindow) {
     PictureItem* close = clock->face().iClose;
     click(close, close->boundingRect().center());
     EXPECT_FALSE(desc->isVisible());
+
+    clickSector(2);
+    ASSERT_TRUE(desc->isVisible());
+    QTest::keyClick(desc.get(), Qt::Key_Escape);
+    EXPECT_FALSE(desc->isVisible());
 }
 
 TEST_F(DescWindow, WorkedExampleSummaryIsCentredInTheTextBlock) {
@@ -258,6 +263,27 @@ TEST_F(DescWindow, CentreDiscSummarisesTodayAtThePlace) {
     EXPECT_EQ(desc->tInt->text(),
               shown(SummariseDay(DayNumber({2026, 12, 13}), clock->solarDay()).body));
     EXPECT_TRUE(desc->tInt->text().startsWith("Восход: 0"));
+}
+
+// Titles stay on their one line and action lines within their label, in every mode.
+TEST(DescTexts, EveryTitleAndActionFitsItsRow) {
+    TfrmDesc desc;
+    auto fitsLine = [](const QLabel* l) {
+        const QFontMetrics fm(l->font());
+        return fm.horizontalAdvance(l->text()) <= l->width();
+    };
+    for (int v = 0; v < 3; ++v) {
+        for (int s = 0; s < (v == DoshaMode ? 6 : 12); ++s) {
+            desc.FillDescription(
+                SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00 - 02:00)"});
+            EXPECT_TRUE(fitsLine(desc.lbHourName)) << v << " " << s;
+            EXPECT_TRUE(fitsLine(desc.lbDayName)) << v << " " << s;
+            EXPECT_LE(desc.lbAction->heightForWidth(desc.lbAction->width()),
+                      desc.lbAction->height())
+                << v << " " << s;
+            EXPECT_EQ(desc.height(), bottom(desc.lbAction));
+        }
+    }
 }
 
 } // namespace
