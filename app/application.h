@@ -10,6 +10,8 @@
 namespace tesmira {
 
 class TWndMain;
+class TfrmDesc;
+class TfrmAbout;
 
 class Application {
 public:
@@ -17,11 +19,16 @@ public:
     ~Application();
 
     TWndMain& clock() { return *FClock; }
+    TfrmDesc& desc() { return *FDesc; }
+    // showAbout() opens it.
+    TfrmAbout& about() { return *FAbout; }
 
 private:
     SystemServices FSystem;
     Services FServices;
     std::unique_ptr<TWndMain> FClock;
+    std::unique_ptr<TfrmDesc> FDesc;
+    std::unique_ptr<TfrmAbout> FAbout;
 };
 
 } // namespace tesmira
