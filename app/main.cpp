@@ -7,8 +7,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The application title; no display name, which X11 would append to every caption.
     QApplication::setApplicationName(QStringLiteral("Tesmira"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tesmira"));
     // The clock lives on while hidden: only "Выход" ends it.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
