@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "app/edit_settings.h"
 #include "app/main_window.h"
+#include "settings/dialog/form_settings.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +17,15 @@ Application::Application() : FServices(FSystem.All()) {
     QObject::connect(clock, &TWndMain::closeClicked, clock, &QWidget::hide);
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, clock,
                      [clock] { clock->SavePositionIfMoved(); });
+
+    FSettingsWindow = std::make_unique<TfrmSettings>(FServices, FSystem.ProgramFolder());
+    // Queued: the window opens modally after the click that asked for it has been handled.
+    QObject::connect(
+        clock, &TWndMain::settingsClicked, clock, [this] { EditSettings(); }, Qt::QueuedConnection);
+}
+
+void Application::EditSettings() {
+    tesmira::EditSettings(*FClock, *FSettingsWindow);
 }
 
 Application::~Application() = default;

@@ -10,6 +10,7 @@
 namespace tesmira {
 
 class TWndMain;
+class TfrmSettings;
 
 class Application {
 public:
@@ -17,11 +18,16 @@ public:
     ~Application();
 
     TWndMain& clock() { return *FClock; }
+    TfrmSettings& settingsWindow() { return *FSettingsWindow; }
+
+    // Opens the settings window (the gear on the clock, the tray menu's command).
+    void EditSettings();
 
 private:
     SystemServices FSystem;
     Services FServices;
     std::unique_ptr<TWndMain> FClock;
+    std::unique_ptr<TfrmSettings> FSettingsWindow;
 };
 
 } // namespace tesmira
