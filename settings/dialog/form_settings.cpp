@@ -4,6 +4,7 @@
 #include "app/settings_persistence.h"
 #include "app/settings_store.h"
 #include "settings/coordinate_keys.h"
+#include "settings/dialog/group_frame.h"
 #include "settings/dialog/zone_icon.h"
 
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -56,49 +58,46 @@ const SoundGroup SoundGroups[] = {
       "Период Вата-день", "Период Капха-вечер"}},
 };
 
-// The window's look: light text on the dark background, group frames with their caption on the
-// top edge, and the thin scroll bars of the sound tree.
-const char* const StyleSheet = R"(
-QGroupBox { border: 1px solid #8C95A8; border-radius: 3px; margin-top: 7px; }
-QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px;
-                   padding: 0 3px; color: #F2F4F8; }
-QLabel#Label1 { color: #F6D48A; background: #4C5465; padding: 0 3px; }
-QLineEdit { padding: 0 1px; }
-QTreeWidget QScrollBar:vertical { width: 10px; background: #39404E; margin: 0; }
-QTreeWidget QScrollBar:horizontal { height: 10px; background: #39404E; margin: 0; }
-QTreeWidget QScrollBar::handle { background: #8C95A8; border-radius: 3px; margin: 2px; }
-QTreeWidget QScrollBar::handle:vertical { min-height: 20px; }
-QTreeWidget QScrollBar::handle:horizontal { min-width: 20px; }
-QTreeWidget QScrollBar::add-line, QTreeWidget QScrollBar::sub-line { width: 0; height: 0; }
-QTreeWidget QScrollBar::add-page, QTreeWidget QScrollBar::sub-page { background: none; }
-)";
-
-QPalette darkPalette() {
+// Light text on the dark window, light boxes with dark text for what the user fills in.
+QPalette windowPalette() {
     QPalette p;
-    const QColor text(0xF2, 0xF4, 0xF8);
-    const QColor dimmed(0x8E, 0x96, 0xA8);
+    const QColor light(0xF2, 0xF4, 0xF8);
+    const QColor dark(0x1E, 0x22, 0x2B);
     p.setColor(QPalette::Window, QColor(0x4C, 0x54, 0x65));
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Base, QColor(0x39, 0x40, 0x4E));
-    p.setColor(QPalette::AlternateBase, QColor(0x42, 0x4A, 0x59));
-    p.setColor(QPalette::Text, text);
-    p.setColor(QPalette::Button, QColor(0x5D, 0x66, 0x79));
-    p.setColor(QPalette::ButtonText, text);
-    p.setColor(QPalette::Highlight, QColor(0xD9, 0xA4, 0x41));
-    p.setColor(QPalette::HighlightedText, QColor(0x1E, 0x22, 0x2B));
-    p.setColor(QPalette::ToolTipBase, QColor(0x39, 0x40, 0x4E));
-    p.setColor(QPalette::ToolTipText, text);
-    p.setColor(QPalette::PlaceholderText, dimmed);
-    p.setColor(QPalette::Light, QColor(0x76, 0x7F, 0x92));
-    p.setColor(QPalette::Midlight, QColor(0x68, 0x71, 0x84));
+    p.setColor(QPalette::WindowText, light);
+    p.setColor(QPalette::Base, QColor(0xF7, 0xF8, 0xFA));
+    p.setColor(QPalette::AlternateBase, QColor(0xEC, 0xEE, 0xF2));
+    p.setColor(QPalette::Text, dark);
+    p.setColor(QPalette::Button, QColor(0x61, 0x6A, 0x7E));
+    p.setColor(QPalette::ButtonText, light);
+    p.setColor(QPalette::Highlight, QColor(0xE2, 0xB0, 0x52));
+    p.setColor(QPalette::HighlightedText, dark);
+    p.setColor(QPalette::ToolTipBase, QColor(0xF7, 0xF8, 0xFA));
+    p.setColor(QPalette::ToolTipText, dark);
+    p.setColor(QPalette::Link, QColor(0xF6, 0xD4, 0x8A));
+    p.setColor(QPalette::Light, QColor(0x9A, 0xA2, 0xB3));
+    p.setColor(QPalette::Midlight, QColor(0x76, 0x7F, 0x92));
     p.setColor(QPalette::Mid, QColor(0x45, 0x4C, 0x5B));
     p.setColor(QPalette::Dark, QColor(0x30, 0x36, 0x42));
     p.setColor(QPalette::Shadow, QColor(0x1E, 0x22, 0x2B));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        p.setColor(QPalette::Disabled, role, dimmed);
-    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA4, 0xAB, 0xB9));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9A, 0xA2, 0xB3));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8E, 0x96, 0xA8));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC9, 0xCE, 0xD7));
     return p;
 }
+
+// Thin scroll bars for the sound tree.
+constexpr const char* ThinScrollBar = R"(
+QScrollBar { background: #E3E6EC; margin: 0; }
+QScrollBar:vertical { width: 10px; }
+QScrollBar:horizontal { height: 10px; }
+QScrollBar::handle { background: #9AA2B3; border-radius: 3px; margin: 2px; }
+QScrollBar::handle:vertical { min-height: 20px; }
+QScrollBar::handle:horizontal { min-width: 20px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+)";
 
 template <class W> W* place(W* widget, const char* name, int x, int y, int width, int height) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -209,19 +208,18 @@ void TfrmSettings::buildWindow() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(324, 527);
-    setPalette(darkPalette());
+    setPalette(windowPalette());
     setAutoFillBackground(true);
-    QFont f = font();
+    QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
-    setStyleSheet(QString::fromUtf8(StyleSheet));
 
-    GroupBox6 = place(new QGroupBox(QStringLiteral("Отображение времени"), this), "GroupBox6", 5, 5,
-                      314, 41);
+    GroupBox6 = place(new GroupFrame(QStringLiteral("Отображение времени"), this), "GroupBox6", 5,
+                      5, 314, 41);
     rbTime0 = radio(GroupBox6, "rbTime0", "ЧЧ:ММ", 12, 16, 65, 19);
     rbTime1 = radio(GroupBox6, "rbTime1", "ЧЧ:ММ:СС", 179, 16, 83, 19);
 
-    GroupBox1 = place(new QGroupBox(this), "GroupBox1", 5, 52, 161, 84);
+    GroupBox1 = place(new GroupFrame(QString(), this), "GroupBox1", 5, 52, 161, 84);
     Label2 = place(new QLabel(QStringLiteral("Долгота"), GroupBox1), "Label2", 16, 28, 51, 15);
     edDolgota = place(new QLineEdit(GroupBox1), "edDolgota", 71, 25, 62, 21);
     Label3 = place(new QLabel(QStringLiteral("Широта"), GroupBox1), "Label3", 16, 55, 51, 15);
@@ -237,24 +235,24 @@ void TfrmSettings::buildWindow() {
     btZone->setIcon(ZoneButtonIcon(palette().color(QPalette::ButtonText)));
     btZone->setIconSize(QSize(14, 14));
 
-    GroupBox2 = place(new QGroupBox(QStringLiteral("Длительность часов"), this), "GroupBox2", 172,
+    GroupBox2 = place(new GroupFrame(QStringLiteral("Длительность часов"), this), "GroupBox2", 172,
                       53, 147, 84);
     rbL1 = radio(GroupBox2, "rbL1", "Постоянная", 12, 20, 95, 19);
     rbL2 = radio(GroupBox2, "rbL2", "Переменная", 12, 38, 95, 19);
     rbL3 = radio(GroupBox2, "rbL3", "Интегральная", 12, 56, 100, 19);
 
     GroupBox3 =
-        place(new QGroupBox(QStringLiteral("Интерпретации"), this), "GroupBox3", 5, 143, 161, 81);
+        place(new GroupFrame(QStringLiteral("Интерпретации"), this), "GroupBox3", 5, 143, 161, 81);
     rbInt2 = radio(GroupBox3, "rbInt2", "По меридианам", 12, 19, 117, 19);
     rbInt1 = radio(GroupBox3, "rbInt1", "По знакам животных", 12, 38, 141, 19);
     rbInt3 = radio(GroupBox3, "rbInt3", "По дошам Аюрведы", 12, 56, 133, 19);
 
-    GroupBox4 =
-        place(new QGroupBox(QStringLiteral("Восход солнца"), this), "GroupBox4", 172, 143, 147, 81);
+    GroupBox4 = place(new GroupFrame(QStringLiteral("Восход солнца"), this), "GroupBox4", 172, 143,
+                      147, 81);
     rbTop = radio(GroupBox4, "rbTop", "По верхнему краю", 12, 23, 127, 19);
     rbCenter = radio(GroupBox4, "rbCenter", "По центру диска", 12, 48, 119, 19);
 
-    GroupBox5 = place(new QGroupBox(QStringLiteral("Звуковое сопровождение событий"), this),
+    GroupBox5 = place(new GroupFrame(QStringLiteral("Звуковое сопровождение событий"), this),
                       "GroupBox5", 5, 229, 315, 224);
     tv = place(new QTreeWidget(GroupBox5), "tv", 18, 27, 288, 154);
     Label4 = place(new QLabel(QStringLiteral("Звук"), GroupBox5), "Label4", 16, 193, 31, 15);
@@ -283,7 +281,12 @@ void TfrmSettings::buildWindow() {
     Label1->setFont(underlined);
     Label1->setCursor(Qt::PointingHandCursor);
     Label1->setToolTip(QStringLiteral("Найти координаты на карте"));
-    Label1->resize(qMin(Label1->sizeHint().width(), 127), 15);
+    QPalette link = Label1->palette();
+    link.setColor(QPalette::WindowText, link.color(QPalette::Link));
+    Label1->setPalette(link);
+    Label1->setAutoFillBackground(true);
+    Label1->setContentsMargins(3, 0, 3, 0);
+    Label1->resize(Label1->sizeHint().width(), 15);
     Label1->raise();
 
     od = new QFileDialog(this);
@@ -296,11 +299,17 @@ void TfrmSettings::buildWindow() {
 
 void TfrmSettings::buildTree() {
     tv->setHeaderHidden(true);
+    // The branch arrows are drawn in the window's text colour: dark, on the light tree.
+    QPalette treePalette = tv->palette();
+    treePalette.setColor(QPalette::WindowText, treePalette.color(QPalette::Text));
+    tv->setPalette(treePalette);
     tv->setColumnCount(1);
     tv->setSelectionMode(QAbstractItemView::ExtendedSelection);
     tv->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tv->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tv->header()->setStretchLastSection(false);
+    tv->verticalScrollBar()->setStyleSheet(QString::fromUtf8(ThinScrollBar));
+    tv->horizontalScrollBar()->setStyleSheet(QString::fromUtf8(ThinScrollBar));
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     int g = 0;
     for (const SoundGroup& group : SoundGroups) {
