@@ -1,9 +1,11 @@
 #include "application.h"
 
 #include "app/description_link.h"
+#include "app/edit_settings.h"
 #include "app/main_window.h"
 #include "face/about/form_about.h"
 #include "face/desc/form_desc.h"
+#include "settings/dialog/form_settings.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +16,7 @@ Application::Application() : FServices(FSystem.All()) {
     FClock->show();
     FClock->FormCreate();
     FDesc = std::make_unique<TfrmDesc>();
+    FSettingsWindow = std::make_unique<TfrmSettings>(FServices, FSystem.ProgramFolder());
     FAbout = std::make_unique<TfrmAbout>(LoadAboutSettings(FServices.settings), FServices.opener);
 
     TWndMain* clock = FClock.get();
@@ -21,7 +24,15 @@ Application::Application() : FServices(FSystem.All()) {
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, clock,
                      [clock] { clock->SavePositionIfMoved(); });
     LinkDescription(*clock, *FDesc, *FServices.clock);
+
+    // Opening the settings closes the description window.
+    QObject::connect(FSettingsWindow.get(), &TfrmSettings::opening, FDesc.get(), &QWidget::close);
+    // Queued: the window opens modally after the click that asked for it has been handled.
+    QObject::connect(
+        clock, &TWndMain::settingsClicked, clock, [this] { EditSettings(); }, Qt::QueuedConnection);
 }
+
+void Application::EditSettings() { tesmira::EditSettings(*FClock, *FSettingsWindow); }
 
 Application::~Application() = default;
 

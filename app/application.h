@@ -11,6 +11,7 @@ namespace tesmira {
 
 class TWndMain;
 class TfrmDesc;
+class TfrmSettings;
 class TfrmAbout;
 
 class Application {
@@ -20,14 +21,19 @@ public:
 
     TWndMain& clock() { return *FClock; }
     TfrmDesc& desc() { return *FDesc; }
+    TfrmSettings& settingsWindow() { return *FSettingsWindow; }
     // showAbout() opens it.
     TfrmAbout& about() { return *FAbout; }
+
+    // Opens the settings window (the gear on the clock, the tray menu's command).
+    void EditSettings();
 
 private:
     SystemServices FSystem;
     Services FServices;
     std::unique_ptr<TWndMain> FClock;
     std::unique_ptr<TfrmDesc> FDesc;
+    std::unique_ptr<TfrmSettings> FSettingsWindow;
     std::unique_ptr<TfrmAbout> FAbout;
 };
 
