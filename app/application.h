@@ -10,6 +10,8 @@
 namespace tesmira {
 
 class TWndMain;
+class TfrmUserEvents;
+class TaskRunnerLink;
 
 class Application {
 public:
@@ -17,11 +19,17 @@ public:
     ~Application();
 
     TWndMain& clock() { return *FClock; }
+    TfrmUserEvents& tasks() { return *FTasks; }
+
+    // The tasks window, centred on the primary screen and modal (the menu's "Задания...").
+    void showTasks();
 
 private:
     SystemServices FSystem;
     Services FServices;
     std::unique_ptr<TWndMain> FClock;
+    std::unique_ptr<TfrmUserEvents> FTasks;
+    std::unique_ptr<TaskRunnerLink> FTaskRunner;
 };
 
 } // namespace tesmira
