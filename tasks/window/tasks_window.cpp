@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -190,10 +191,11 @@ void TfrmUserEvents::buildControls() {
     edMsg = MakeEdit(x, 42, 357 - x, GroupBox1);
     edOpen = MakeEdit(x, 66, 337 - x, GroupBox1);
     btOpen = MakeButton(QStringLiteral("..."), 337, 66, 20, GroupBox1);
-    connect(btPlay, &QPushButton::clicked, this,
-            [this] { pickFile(edPlay, QStringLiteral("Звуковые файлы (*.wav)")); });
+    connect(btPlay, &QPushButton::clicked, this, [this] {
+        pickFile(edPlay, QStringLiteral("Звуковые файлы (*.wav)"), ProgramFolder());
+    });
     connect(btOpen, &QPushButton::clicked, this,
-            [this] { pickFile(edOpen, QStringLiteral("Все файлы (*)")); });
+            [this] { pickFile(edOpen, QStringLiteral("Все файлы (*)"), QDir::homePath()); });
 
     lbActions = new QListWidget(this);
     lbActions->setGeometry(8, 345, 369, 97);
@@ -386,9 +388,14 @@ void TfrmUserEvents::step(int direction) {
     box->setFocus();
 }
 
-void TfrmUserEvents::pickFile(QLineEdit* box, const QString& filter) {
+// The dialog opens in the folder of the file already named, else where the bundled sounds lie
+// (for a sound) or in the home folder.
+void TfrmUserEvents::pickFile(QLineEdit* box, const QString& filter, const QString& startFolder) {
+    const QFileInfo current(ResolveProgramFile(box->text(), ProgramFolder()));
+    const QString folder =
+        !box->text().isEmpty() && current.dir().exists() ? current.absolutePath() : startFolder;
     const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(), filter);
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), folder, filter);
     if (file.isEmpty())
         return;
     const QString shown = QDir::toNativeSeparators(file);

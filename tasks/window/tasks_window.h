@@ -109,7 +109,7 @@ private:
     void btEditClick();
     void btDeleteClick();
     void step(int direction);
-    void pickFile(QLineEdit* box, const QString& filter);
+    void pickFile(QLineEdit* box, const QString& filter, const QString& startFolder);
 
     const Clock& FClock;
     TaskList FTasks;
