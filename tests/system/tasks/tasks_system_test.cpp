@@ -177,9 +177,8 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || boxSeen || !box->isVisible())
             return;
-        boxSeen = true;
         watch.stop();
-        QTest::qWaitForWindowExposed(box);
+        boxSeen = QTest::qWaitForWindowExposed(box);
         QTest::qWait(1300);
         soundSeconds = recorder->Stop();
         boxTitle = box->windowTitle();
