@@ -6,8 +6,12 @@
 #include "face/about/form_about.h"
 #include "face/desc/form_desc.h"
 #include "settings/dialog/form_settings.h"
+#include "tasks/window/task_runner_link.h"
+#include "tasks/window/tasks_window.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace tesmira {
 
@@ -17,6 +21,7 @@ Application::Application() : FServices(FSystem.All()) {
     FClock->FormCreate();
     FDesc = std::make_unique<TfrmDesc>();
     FSettingsWindow = std::make_unique<TfrmSettings>(FServices, FSystem.ProgramFolder());
+    FTasks = std::make_unique<TfrmUserEvents>(*FServices.clock);
     FAbout = std::make_unique<TfrmAbout>(LoadAboutSettings(FServices.settings), FServices.opener);
 
     TWndMain* clock = FClock.get();
@@ -30,9 +35,24 @@ Application::Application() : FServices(FSystem.All()) {
     // Queued: the window opens modally after the click that asked for it has been handled.
     QObject::connect(
         clock, &TWndMain::settingsClicked, clock, [this] { EditSettings(); }, Qt::QueuedConnection);
+
+    // The runner starts with the tasks window: the clock's first tick ran before either existed.
+    FTaskRunner = std::make_unique<TaskRunnerLink>(FServices, *FTasks);
+    QObject::connect(clock, &TWndMain::ticked, FTaskRunner.get(), &TaskRunnerLink::RunDueTasks);
 }
 
 void Application::EditSettings() { tesmira::EditSettings(*FClock, *FSettingsWindow); }
+
+void Application::showTasks() {
+    if (FTasks->isVisible()) {
+        FTasks->activateWindow();
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        FTasks->move(screen->availableGeometry().center() - FTasks->rect().center());
+    }
+    FTasks->exec();
+}
 
 Application::~Application() = default;
 

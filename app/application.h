@@ -12,7 +12,9 @@ namespace tesmira {
 class TWndMain;
 class TfrmDesc;
 class TfrmSettings;
+class TfrmUserEvents;
 class TfrmAbout;
+class TaskRunnerLink;
 
 class Application {
 public:
@@ -25,8 +27,12 @@ public:
     // showAbout() opens it.
     TfrmAbout& about() { return *FAbout; }
 
+    TfrmUserEvents& tasks() { return *FTasks; }
+
     // Opens the settings window (the gear on the clock, the tray menu's command).
     void EditSettings();
+    // The tasks window, centred on the primary screen and modal (the menu's "Задания...").
+    void showTasks();
 
 private:
     SystemServices FSystem;
@@ -34,7 +40,9 @@ private:
     std::unique_ptr<TWndMain> FClock;
     std::unique_ptr<TfrmDesc> FDesc;
     std::unique_ptr<TfrmSettings> FSettingsWindow;
+    std::unique_ptr<TfrmUserEvents> FTasks;
     std::unique_ptr<TfrmAbout> FAbout;
+    std::unique_ptr<TaskRunnerLink> FTaskRunner;
 };
 
 } // namespace tesmira
