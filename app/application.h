@@ -9,7 +9,9 @@
 
 namespace tesmira {
 
+class Commands;
 class TWndMain;
+class TrayIcon;
 
 class Application {
 public:
@@ -17,11 +19,15 @@ public:
     ~Application();
 
     TWndMain& clock() { return *FClock; }
+    Commands& commands() { return *FCommands; }
+    TrayIcon& tray() { return *FTray; }
 
 private:
     SystemServices FSystem;
     Services FServices;
     std::unique_ptr<TWndMain> FClock;
+    std::unique_ptr<Commands> FCommands;
+    std::unique_ptr<TrayIcon> FTray;
 };
 
 } // namespace tesmira
