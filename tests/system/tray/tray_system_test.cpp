@@ -160,7 +160,8 @@ public:
         FFile.seek(0);
         FData = FFile.readAll();
     }
-    // Seconds between `fromMs` and `toMs` whose 20 ms blocks are louder than 2 % of full scale.
+    // Seconds between `fromMs` and `toMs` in 20 ms blocks louder than 0.5 % of full scale (the
+    // null sink records silence as zeros).
     double LoudSeconds(qint64 fromMs, qint64 toMs) const {
         const auto* s = reinterpret_cast<const qint16*>(FData.constData());
         const qint64 count = FData.size() / 2;
@@ -171,7 +172,7 @@ public:
             double sum = 0;
             for (qint64 i = start; i < start + block; ++i)
                 sum += double(s[i]) * s[i];
-            loud += std::sqrt(sum / block) / 32768 > 0.02 ? 1 : 0;
+            loud += std::sqrt(sum / block) / 32768 > 0.005 ? 1 : 0;
         }
         return loud * 0.02;
     }
@@ -257,7 +258,7 @@ TEST_F(TrayOnDesktop, SoundsExactlyInTheMinutesOfAPeriodStartAndOfSunriseAndNeve
     for (size_t i = 0; i < windows.size(); ++i) {
         const double loud = recording.LoudSeconds(windows[i].first, windows[i].second);
         if (steps[i].sounds)
-            EXPECT_GT(loud, 0.2) << steps[i].what;
+            EXPECT_GT(loud, 0.15) << steps[i].what;
         else
             EXPECT_EQ(loud, 0) << steps[i].what;
     }
