@@ -1,17 +1,19 @@
 #include "application.h"
 
+#include "app/commands.h"
 #include "app/description_link.h"
 #include "app/edit_settings.h"
 #include "app/main_window.h"
+#include "app/tray_icon.h"
 #include "face/about/form_about.h"
 #include "face/desc/form_desc.h"
 #include "settings/dialog/form_settings.h"
 #include "tasks/window/task_runner_link.h"
 #include "tasks/window/tasks_window.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 
 namespace tesmira {
 
@@ -26,15 +28,28 @@ Application::Application() : FServices(FSystem.All()) {
 
     TWndMain* clock = FClock.get();
     QObject::connect(clock, &TWndMain::closeClicked, clock, &QWidget::hide);
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, clock,
-                     [clock] { clock->SavePositionIfMoved(); });
     LinkDescription(*clock, *FDesc, *FServices.clock);
 
+    // The notification-area icon, its menu and the commands.
+    FCommands = std::make_unique<Commands>(*FClock, FServices.opener);
+    FTray = std::make_unique<TrayIcon>(*FClock, *FCommands);
+    Commands* commands = FCommands.get();
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, commands, &Commands::WindowEnd);
+    // A log-off may still be cancelled: the position is stored, the icon stays.
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, clock,
+                     [clock](QSessionManager&) { clock->SavePositionIfMoved(); });
+
+    // Queued: a modal window opens after the click or menu that asked for it has finished.
+    QObject::connect(
+        commands, &Commands::showSettingsRequested, clock, [this] { EditSettings(); },
+        Qt::QueuedConnection);
+    QObject::connect(
+        commands, &Commands::showTasksRequested, clock, [this] { showTasks(); },
+        Qt::QueuedConnection);
+    QObject::connect(commands, &Commands::showAboutRequested, FAbout.get(), &TfrmAbout::showAbout,
+                     Qt::QueuedConnection);
     // Opening the settings closes the description window.
     QObject::connect(FSettingsWindow.get(), &TfrmSettings::opening, FDesc.get(), &QWidget::close);
-    // Queued: the window opens modally after the click that asked for it has been handled.
-    QObject::connect(
-        clock, &TWndMain::settingsClicked, clock, [this] { EditSettings(); }, Qt::QueuedConnection);
 
     // The runner starts with the tasks window: the clock's first tick ran before either existed.
     FTaskRunner = std::make_unique<TaskRunnerLink>(FServices, *FTasks);

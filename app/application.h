@@ -9,12 +9,14 @@
 
 namespace tesmira {
 
+class Commands;
 class TWndMain;
 class TfrmDesc;
 class TfrmSettings;
 class TfrmUserEvents;
 class TfrmAbout;
 class TaskRunnerLink;
+class TrayIcon;
 
 class Application {
 public:
@@ -24,10 +26,11 @@ public:
     TWndMain& clock() { return *FClock; }
     TfrmDesc& desc() { return *FDesc; }
     TfrmSettings& settingsWindow() { return *FSettingsWindow; }
+    TfrmUserEvents& tasks() { return *FTasks; }
     // showAbout() opens it.
     TfrmAbout& about() { return *FAbout; }
-
-    TfrmUserEvents& tasks() { return *FTasks; }
+    Commands& commands() { return *FCommands; }
+    TrayIcon& tray() { return *FTray; }
 
     // Opens the settings window (the gear on the clock, the tray menu's command).
     void EditSettings();
@@ -43,6 +46,8 @@ private:
     std::unique_ptr<TfrmUserEvents> FTasks;
     std::unique_ptr<TfrmAbout> FAbout;
     std::unique_ptr<TaskRunnerLink> FTaskRunner;
+    std::unique_ptr<Commands> FCommands;
+    std::unique_ptr<TrayIcon> FTray;
 };
 
 } // namespace tesmira
