@@ -1,5 +1,7 @@
 #include "app/clock.h"
 
+#include "engine/day_serial.h"
+
 namespace tesmira {
 
 namespace {
@@ -12,35 +14,26 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
 
 } // namespace
 
-// Howard Hinnant's days_from_civil.
+// 1970-01-01 as a day number (days since 1899-12-30).
+constexpr std::int64_t UnixEpochDay = 25569;
+
 std::int64_t DaysFromCivil(int year, int month, int day) {
-    std::int64_t y = year - (month <= 2 ? 1 : 0);
-    std::int64_t era = FloorDiv(y, 400);
-    std::int64_t yoe = y - era * 400;
-    std::int64_t mp = (month + 9) % 12;
-    std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
-    std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+    return DayNumber({year, month, day}) - UnixEpochDay;
 }
 
 LocalDateTime CivilFromMilliseconds(std::int64_t ms) {
-    std::int64_t days = FloorDiv(ms, MsPerDay);
-    std::int64_t rest = ms - days * MsPerDay;
-    std::int64_t z = days + 719468;
-    std::int64_t era = FloorDiv(z, 146097);
-    std::int64_t doe = z - era * 146097;
-    std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    std::int64_t mp = (5 * doy + 2) / 153;
+    const std::int64_t days = FloorDiv(ms, MsPerDay);
+    const std::int64_t rest = ms - days * MsPerDay;
+    const CivilDate date = DateOfDayNumber(static_cast<int>(days + UnixEpochDay));
     LocalDateTime t;
-    t.day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    t.month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    t.year = static_cast<int>(yoe + era * 400 + (t.month <= 2 ? 1 : 0));
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.hour = static_cast<int>(rest / 3'600'000);
     t.minute = static_cast<int>(rest / 60'000 % 60);
     t.second = static_cast<int>(rest / 1000 % 60);
     t.millisecond = static_cast<int>(rest % 1000);
-    t.weekday = static_cast<int>(((days % 7) + 11) % 7); // 1970-01-01 was a Thursday
+    t.weekday = WeekdayIndex(static_cast<int>(days + UnixEpochDay));
     return t;
 }
 
