@@ -3,11 +3,13 @@
 #include "app/clock.h"
 #include "app/settings_persistence.h"
 #include "app/settings_store.h"
+#include "app/taskbar_hints.h"
 #include "engine/notifications.h"
 #include "face/scene/face_scene.h"
 #include "face/scene/label_item.h"
 #include "face/scene/picture_item.h"
 #include "face/scene/ring_item.h"
+#include "face/scene/sector_geometry.h"
 #include "face/scene/sector_item.h"
 #include "face/scene/sky_painter.h"
 #include "face/show_period.h"
@@ -122,6 +124,12 @@ void TWndMain::FormCreate() {
     Timer.start();
 }
 
+// Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
+void TWndMain::showEvent(QShowEvent* event) {
+    SkipTaskbarAndPager(this);
+    QGraphicsView::showEvent(event);
+}
+
 TickSettings TWndMain::tickSettings() const {
     TickSettings s;
     s.shirota = FSettings.Shirota;
@@ -188,8 +196,8 @@ void TWndMain::applyPass(const MinutePass& p) {
         SectorItem* pie = f.pies[i];
         pie->setVisible(s.visible);
         pie->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
-        const bool shows = mode != DoshaMode || i % 2 == 0;
-        pie->setPictogram(shows ? f.stripFrame(mode, mode == DoshaMode ? i / 2 : i) : QPixmap());
+        const std::optional<int> frame = PictogramFrame(i, mode);
+        pie->setPictogram(frame ? f.stripFrame(mode, *frame) : QPixmap());
     }
 
     PaintSky(FRingBitmap, p.sky);

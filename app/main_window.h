@@ -55,6 +55,9 @@ signals:
     // After every tick that ran: hour and minute of the local time, its day number.
     void ticked(int hour, int minute, int dayNumber);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Image1MouseDown(Qt::MouseButton button, QPointF pos);
     void Image1MouseMove(Qt::MouseButtons buttons, QPointF pos);
