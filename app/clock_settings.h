@@ -10,6 +10,7 @@ namespace tesmira {
 struct EVENTDATA {
     std::string WavFile; // UTF-8; a bare name (program folder) or a full path; empty: none chosen
     bool Check = false;
+    bool operator==(const EVENTDATA&) const = default;
 };
 
 // Event slots: the index into ClockSettings::Events.
@@ -34,6 +35,7 @@ struct ClockSettings {
     bool MeridEvents = false;
     bool AuverdEvents = false;
     std::array<EVENTDATA, EventSlotCount> Events{};
+    bool operator==(const ClockSettings&) const = default;
 };
 
 } // namespace tesmira

@@ -39,7 +39,6 @@ std::string AutostartEntry(const std::string& programPath) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Tesmira\n"
-           "Comment=Desktop organ clock\n"
            "Exec=" +
            DesktopExecValue(programPath) +
            "\n"

@@ -205,13 +205,7 @@ TEST_F(SettingsStoreTest, SavingWritesEveryValueUnderItsNameAsIntegersAndTexts) 
     EXPECT_TRUE(text.contains("\nCheck9=1\n") && text.contains("\nEvent10=sound10.wav\n"));
 
     SettingsLoad load;
-    ClockSettings loaded = Loaded(&load);
-    EXPECT_EQ(loaded.Dolgota, saved.Dolgota);
-    EXPECT_EQ(loaded.AuverdEvents, saved.AuverdEvents);
-    for (int n = 0; n < EventSlotCount; ++n) {
-        EXPECT_EQ(loaded.Events[n].WavFile, saved.Events[n].WavFile) << n;
-        EXPECT_EQ(loaded.Events[n].Check, saved.Events[n].Check) << n;
-    }
+    EXPECT_TRUE(Loaded(&load) == saved);
     EXPECT_EQ(load.position.Left, 15);
 }
 

@@ -1,0 +1,154 @@
+// The power-off and the sound player against the real parts started by scripts/desktop-parts:
+// a stand-in logind on a private system bus, and a pulseaudio null sink whose monitor records
+// what was played.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+#include "app/qt_power_control.h"
+#include "app/qt_sound_player.h"
+
+namespace tesmira {
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(PowerOff, ReachesLogindAsANonInteractivePowerOff) {
+    QString log = qEnvironmentVariable("TESMIRA_LOGIND_LOG");
+    if (log.isEmpty())
+        GTEST_SKIP() << "run through scripts/desktop-parts --logind";
+    QtPowerControl().PowerOff();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFile(log).isEmpty(); }, 5000));
+    EXPECT_EQ(ReadFile(log), "PowerOff false\n");
+}
+
+constexpr int Rate = 48000;
+
+// A 16-bit mono WAV file of a sine tone.
+void WriteTone(const QString& path, double seconds, double hertz) {
+    int samples = int(seconds * Rate);
+    QByteArray data;
+    for (int i = 0; i < samples; ++i) {
+        auto v = qint16(std::lround(16000 * std::sin(2 * M_PI * hertz * i / Rate)));
+        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+    }
+    auto u32 = [](quint32 v) {
+        QByteArray b;
+        for (int i = 0; i < 4; ++i)
+            b.append(char(v >> (8 * i)));
+        return b;
+    };
+    auto u16 = [&](quint16 v) { return u32(v).left(2); };
+    QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+                     u32(Rate) + u32(Rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) +
+                     data;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav);
+}
+
+// Records the null sink's monitor (mono, 16 bit, 44.1 kHz) from construction to Stop.
+class Recorder {
+public:
+    Recorder() {
+        // Straight to a file: a pipe that is not read in time would drop sound.
+        FFile.open();
+        FProcess.setStandardOutputFile(FFile.fileName());
+        FProcess.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le",
+                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
+        FProcess.waitForStarted();
+        QTest::qWait(300);
+    }
+    ~Recorder() {
+        if (FProcess.state() != QProcess::NotRunning)
+            Stop();
+    }
+
+    // Seconds of sound recorded: 20 ms windows with an RMS above 0.05 of full scale.
+    double Stop() {
+        if (FProcess.state() != QProcess::NotRunning) {
+            ::kill(pid_t(FProcess.processId()), SIGINT); // parec writes out what it holds
+            FProcess.waitForFinished();
+        }
+        FFile.seek(0);
+        QByteArray data = FFile.readAll();
+        const int window = 882;
+        int loud = 0;
+        auto* s = reinterpret_cast<const qint16*>(data.constData());
+        int count = int(data.size() / 2);
+        QString timeline;
+        for (int start = 0; start + window <= count; start += window) {
+            double sum = 0;
+            for (int i = start; i < start + window; ++i)
+                sum += double(s[i]) * s[i];
+            bool isLoud = std::sqrt(sum / window) / 32768 > 0.05;
+            loud += isLoud ? 1 : 0;
+            timeline += isLoud ? '#' : '.';
+        }
+        qInfo("%s", qPrintable(timeline));
+        return loud * 0.02;
+    }
+
+private:
+    QTemporaryFile FFile;
+    QProcess FProcess;
+};
+
+class SoundTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+            GTEST_SKIP() << "run through scripts/desktop-parts --audio";
+        WriteTone(folder.filePath("short.wav"), 0.6, 1000);
+        WriteTone(folder.filePath("long.wav"), 3.0, 660);
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(SoundTest, ARelativeNamePlaysFromTheProgramFolder) {
+    QtSoundPlayer player(folder.path());
+    Recorder recorder;
+    player.Play("short.wav");
+    QTest::qWait(1500);
+    double loud = recorder.Stop();
+    EXPECT_GT(loud, 0.4);
+    EXPECT_LT(loud, 0.9);
+}
+
+TEST_F(SoundTest, ANewSoundReplacesTheOnePlaying) {
+    QtSoundPlayer player(folder.path());
+    Recorder recorder;
+    player.Play("long.wav");
+    QTest::qWait(800);
+    player.Play(folder.filePath("short.wav").toStdString());
+    QTest::qWait(3000);
+    double loud = recorder.Stop();
+    EXPECT_GT(loud, 1.0); // some of the long one, all of the short one
+    EXPECT_LT(loud, 2.0); // not the rest of the long one
+}
+
+TEST_F(SoundTest, AMissingFileStopsTheSoundAndPlaysNothing) {
+    QtSoundPlayer player(folder.path());
+    Recorder recorder;
+    player.Play("long.wav");
+    QTest::qWait(800);
+    player.Play("missing.wav");
+    QTest::qWait(3000);
+    double loud = recorder.Stop();
+    EXPECT_GT(loud, 0.4);
+    EXPECT_LT(loud, 1.4);
+}
+
+} // namespace
+} // namespace tesmira
