@@ -6,6 +6,12 @@
 #include <exception>
 
 int main(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Under Wayland the clock goes through XWayland: only there can it place and drag itself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tesmira"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tesmira"));
