@@ -1,5 +1,6 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
 #include "app/application.h"
+#include "app/termination.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("Tesmira"));
     // The clock lives on while hidden: only "Выход" ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    tesmira::QuitOnTerminationSignals();
     try {
         tesmira::Application tesmira;
         return app.exec();
