@@ -197,11 +197,15 @@ void TWndMain::applyPass(const MinutePass& p) {
         pie->setVisible(s.visible);
         pie->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
         const std::optional<int> frame = PictogramFrame(i, mode);
-        pie->setPictogram(frame ? f.stripFrame(mode, *frame) : QPixmap());
+        pie->setPictogram(frame ? f.pictogram(mode, *frame) : QPixmap());
     }
 
-    PaintSky(FRingBitmap, p.sky);
-    f.circle3->setSky(FRingBitmap);
+    // The band changes with the day only; repainting the same band would redraw the ring.
+    if (!(p.sky == FPaintedSky)) {
+        PaintSky(FRingBitmap, p.sky);
+        f.circle3->setSky(FRingBitmap);
+        FPaintedSky = p.sky;
+    }
     f.circle3->setRotation(p.layout.dialOffset);
 
     play(p.daySoundSlot);

@@ -74,6 +74,7 @@ private:
     FaceScene* FScene;
     TickGeometry FGeometry;
     QImage FRingBitmap;
+    SkyBand FPaintedSky; // the band FRingBitmap holds
     QTimer Timer;
     QPointF FHourHome;
     QString FTrayTip;

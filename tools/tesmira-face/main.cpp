@@ -3,44 +3,13 @@
 // QT_QPA_PLATFORM it draws offscreen. Reads and writes no settings file.
 #include "face_options.h"
 
+#include "app/fixed_settings_store.h"
 #include "app/main_window.h"
-#include "app/settings_store.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <cstdio>
-#include <map>
-
-namespace {
-
-// The settings handed to the window, as if stored; nothing is ever written.
-class GivenSettings : public tesmira::SettingsStore {
-public:
-    explicit GivenSettings(const tesmira::ClockSettings& s) {
-        for (auto [name, value] : {std::pair{"Dolgota", s.Dolgota},
-                                   {"Shirota", s.Shirota},
-                                   {"HCalcNo", s.HCalcNo},
-                                   {"IntNo", s.IntNo},
-                                   {"VosxodCalcNo", s.VosxodCalcNo},
-                                   {"TimeView", s.TimeView}}) {
-            FValues[name] = {tesmira::StoredValue::Kind::Number, std::to_string(value)};
-        }
-    }
-    bool Exists() const override { return true; }
-    std::optional<tesmira::StoredValue> Read(const std::string& name) const override {
-        const auto it = FValues.find(name);
-        return it == FValues.end() ? std::nullopt : std::optional(it->second);
-    }
-    void WriteNumber(const std::string&, std::int32_t) override {}
-    void WriteText(const std::string&, const std::string&) override {}
-    bool Commit() override { return false; }
-
-private:
-    std::map<std::string, tesmira::StoredValue> FValues;
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     const auto parsed = tesmira::ParseFaceOptions(argc, argv);
@@ -56,7 +25,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     tesmira::SettableClock clock(options.at, options.utcOffsetSeconds);
-    GivenSettings store(options.settings);
+    tesmira::FixedSettingsStore store(options.settings);
     tesmira::Services services;
     services.clock = &clock;
     services.settings = &store;

@@ -159,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                              110,
                              225,
                              232,
-                             {{0, 0xFFD53825}, {4, 0xFF8FC3F5}, {10, 0xFF5A9EDC}}}));
+                             {{0, 0xFFD53825}, {4, 0xFF8FC3F5}, {10, 0xFF5A9EDC}}}),
+    [](const testing::TestParamInfo<ModeFace>& info) {
+        return "Mode" + std::to_string(info.param.mode);
+    });
 
 // Mid-minute, the selector snaps, the face shows the new mode at once and nothing sounds; the
 // stored mode stays as it was.
