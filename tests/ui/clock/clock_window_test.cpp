@@ -82,6 +82,10 @@ struct ModeFace {
     std::vector<std::pair<int, QRgb>> colours; // sector, fill
 };
 
+void PrintTo(const ModeFace& m, std::ostream* os) {
+    *os << "mode " << m.mode;
+}
+
 class FaceAfterFirstTick : public testing::TestWithParam<ModeFace> {};
 
 TEST_P(FaceAfterFirstTick, MatchesTheComposition) {
