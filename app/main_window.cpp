@@ -47,6 +47,9 @@ std::vector<Rect> screenRects() {
     return rects;
 }
 
+// The panel's rim: texts keep off it.
+constexpr double kPanelMargin = 3;
+
 void placeAt(QGraphicsItem* item, PointF p) {
     item->setPos(p.x, p.y);
 }
@@ -238,6 +241,12 @@ void TWndMain::applyPeriod(int mode, int k) {
     actionRect.setHeight(v.actionHeight);
     f.lbAction->setRect(actionRect);
     f.lbAction->setText(text(v.action));
+    // A note too long for its place takes a slightly smaller font rather than run into the
+    // labels below it or off the panel.
+    const double intEnd = v.dayLabelsVisible ? f.lbDayName->y() : f.line2->y();
+    f.lbInt->setRoom(intEnd - f.lbInt->y());
+    f.lbIntDay->setRoom(f.line2->y() - f.lbIntDay->y());
+    f.lbAction->setRoom(f.iPanel->size().height() - kPanelMargin - f.lbAction->y());
 
     FTrayTip = text(TrayTipText(v.hourName, v.timeSpan, v.action));
     emit trayTipChanged(FTrayTip);

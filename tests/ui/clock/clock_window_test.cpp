@@ -5,6 +5,7 @@
 #include "app/settings_persistence.h"
 #include "face/scene/face_scene.h"
 #include "face/scene/label_item.h"
+#include "face/scene/picture_item.h"
 #include "face/scene/sector_item.h"
 #include "tests/support/fake_services.h"
 
@@ -196,6 +197,35 @@ TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
     EXPECT_TRUE(c.fakes.sound.played.empty());
     EXPECT_EQ(c.window->settings().IntNo, 0);
     EXPECT_TRUE(c.fakes.settings.written.empty());
+}
+
+// Every note of every mode, for every period and day, stays in its place: above the day title
+// (the line in mode 2), above the line, and on the panel.
+TEST(PeriodPanel, EveryNoteStaysInItsPlace) {
+    Clock c;
+    c.fakes.settings.SetNumber("HCalcNo", ConstantHours);
+    c.fakes.clock.Set(Solstice(), 3 * 3600);
+    c.Open();
+    FaceScene& f = c.face();
+    auto bottom = [](const LabelItem* l) { return l->y() + l->textRect().bottom(); };
+    for (int mode : {0, 1, 2}) {
+        f.ssb->setValue(mode * 100);
+        // Twelve days hold every weekday and every day animal, and so every officer.
+        for (int day = 1; day <= 12; ++day) {
+            for (int k = 0; k < 12; ++k) {
+                c.fakes.clock.Set({2024, 7, day, 2 * k, 30}, 3 * 3600);
+                c.window->ForceRefresh();
+                const std::string at = "mode " + std::to_string(mode) + ", July " +
+                                       std::to_string(day) + ", " + std::to_string(2 * k) + ":30";
+                EXPECT_LE(bottom(f.lbInt), mode == DoshaMode ? f.line2->y() : f.lbDayName->y())
+                    << at;
+                if (mode != DoshaMode) {
+                    EXPECT_LE(bottom(f.lbIntDay), f.line2->y()) << at;
+                }
+                EXPECT_LE(bottom(f.lbAction), f.iPanel->size().height()) << at;
+            }
+        }
+    }
 }
 
 // The window against the real settings file: what it starts from, and that it writes nothing.
