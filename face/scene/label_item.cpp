@@ -24,52 +24,49 @@ LabelItem::LabelItem(const QRectF& rect, const QFont& font, const QColor& colour
 }
 
 void LabelItem::setText(const QString& text) {
-    if (text == text_) {
-        return;
+    if (text != text_) {
+        apply(rect_, font_, room_, text);
     }
-    prepareGeometryChange();
-    text_ = text;
-    fit();
-    update();
 }
 
 void LabelItem::setRect(const QRectF& rect) {
-    if (rect == rect_) {
-        return;
+    if (rect != rect_) {
+        apply(rect, font_, room_, text_);
     }
-    prepareGeometryChange();
-    rect_ = rect;
-    fit();
 }
 
 void LabelItem::setFont(const QFont& font) {
-    prepareGeometryChange();
-    font_ = font;
-    fit();
-    update();
+    apply(rect_, font, room_, text_);
 }
 
 void LabelItem::setRoom(double height) {
-    if (height == room_) {
-        return;
+    if (height != room_) {
+        apply(rect_, font_, height, text_);
     }
-    prepareGeometryChange();
-    room_ = height;
-    fit();
-    update();
 }
 
-void LabelItem::fit() {
-    shown_ = font_;
-    textRect_ = textRectIn(rect_, shown_, flags_, text_);
-    if (room_ <= 0 || text_.isEmpty()) {
-        return;
+// Fits the text and tells the scene of a new extent only when there is one: a second's new time
+// must not make the scene re-index the label.
+void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const QString& text) {
+    QFont shown = font;
+    QRectF textRect = textRectIn(rect, shown, flags_, text);
+    if (room > 0 && !text.isEmpty()) {
+        const int smallest = std::max(1, qRound(font.pixelSize() * kSmallestShare));
+        while (shown.pixelSize() > smallest && textRect.bottom() > rect.top() + room) {
+            shown.setPixelSize(shown.pixelSize() - 1);
+            textRect = textRectIn(rect, shown, flags_, text);
+        }
     }
-    const int smallest = std::max(1, qRound(font_.pixelSize() * kSmallestShare));
-    while (shown_.pixelSize() > smallest && textRect_.bottom() > rect_.top() + room_) {
-        shown_.setPixelSize(shown_.pixelSize() - 1);
-        textRect_ = textRectIn(rect_, shown_, flags_, text_);
+    if (rect.united(textRect) != boundingRect()) {
+        prepareGeometryChange();
     }
+    rect_ = rect;
+    font_ = font;
+    room_ = room;
+    text_ = text;
+    shown_ = shown;
+    textRect_ = textRect;
+    update();
 }
 
 // The box, and the text where it runs past the box.

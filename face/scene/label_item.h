@@ -33,7 +33,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    void fit();
+    void apply(const QRectF& rect, const QFont& font, double room, const QString& text);
 
     QRectF rect_;
     QFont font_;
