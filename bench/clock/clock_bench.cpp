@@ -16,27 +16,29 @@ LocalDateTime At(int hour, int minute, int second) {
     return {2024, 6, 21, hour, minute, second};
 }
 
-// A shown clock at Moscow on the solstice, with seconds (the costlier light tick).
+// A shown clock at Moscow on the solstice; time view 1 shows seconds (the costlier light tick).
 struct Clock {
-    tesmira::SettableClock clock{At(12, 0, 5), 3 * 3600};
-    tesmira::FixedSettingsStore store{[] {
-        tesmira::ClockSettings s;
-        s.TimeView = 1;
-        return s;
-    }()};
-    tesmira::TWndMain window{tesmira::Services{&clock, &store}};
-
-    Clock() {
+    explicit Clock(int timeView)
+        : store([timeView] {
+              tesmira::ClockSettings s;
+              s.TimeView = timeView;
+              return s;
+          }()),
+          window(tesmira::Services{&clock, &store}) {
         window.show();
         QApplication::processEvents();
     }
     // The scene's changed regions reach the view and are painted, as the event loop does it.
     static void Repaint() { QApplication::processEvents(); }
+
+    tesmira::SettableClock clock{At(12, 0, 5), 3 * 3600};
+    tesmira::FixedSettingsStore store;
+    tesmira::TWndMain window;
 };
 
 // Seconds 5..54 of one minute: the stamp never changes, so no pass runs.
-void TickWithoutPass(benchmark::State& state, bool repaint) {
-    Clock c;
+void TickWithoutPass(benchmark::State& state, int timeView, bool repaint) {
+    Clock c(timeView);
     int second = 5;
     for (auto _ : state) {
         c.clock.Set(At(12, 0, second), 3 * 3600);
@@ -50,7 +52,7 @@ void TickWithoutPass(benchmark::State& state, bool repaint) {
 
 // A new minute on every tick: the full pass (the sun, the sectors, the marks, the sky band).
 void MinutePass(benchmark::State& state, bool repaint) {
-    Clock c;
+    Clock c(1);
     for (auto _ : state) {
         c.clock.Advance(60'000);
         c.window.TimerTimer();
@@ -62,16 +64,19 @@ void MinutePass(benchmark::State& state, bool repaint) {
 
 // The pass with the period texts and picture rewritten, as after a period change or a switch.
 void ForcedRefresh(benchmark::State& state) {
-    Clock c;
+    Clock c(1);
     for (auto _ : state) {
         c.window.ForceRefresh();
     }
 }
 
-BENCHMARK_CAPTURE(TickWithoutPass, tick, false)
+BENCHMARK_CAPTURE(TickWithoutPass, tick, 1, false)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(TickWithoutPass, tick_and_repaint, true)
+BENCHMARK_CAPTURE(TickWithoutPass, tick_and_repaint, 1, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(TickWithoutPass, no_seconds_tick_and_repaint, 0, true)
     ->Unit(benchmark::kMicrosecond)
     ->MeasureProcessCPUTime();
 BENCHMARK_CAPTURE(MinutePass, pass, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
