@@ -1,16 +1,24 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
 #include "app/application.h"
+#include "app/termination.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <exception>
 
 int main(int argc, char** argv) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // Under Wayland the clock goes through XWayland: only there can it place and drag itself.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+#endif
     QApplication app(argc, argv);
     // The application title; no display name, which X11 would append to every caption.
     QApplication::setApplicationName(QStringLiteral("Tesmira"));
     // The clock lives on while hidden: only "Выход" ends it.
     QApplication::setQuitOnLastWindowClosed(false);
+    tesmira::QuitOnTerminationSignals();
     try {
         tesmira::Application tesmira;
         return app.exec();

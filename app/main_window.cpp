@@ -3,11 +3,13 @@
 #include "app/clock.h"
 #include "app/settings_persistence.h"
 #include "app/settings_store.h"
+#include "app/taskbar_hints.h"
 #include "engine/notifications.h"
 #include "face/scene/face_scene.h"
 #include "face/scene/label_item.h"
 #include "face/scene/picture_item.h"
 #include "face/scene/ring_item.h"
+#include "face/scene/sector_geometry.h"
 #include "face/scene/sector_item.h"
 #include "face/scene/sky_painter.h"
 #include "face/show_period.h"
@@ -44,6 +46,9 @@ std::vector<Rect> screenRects() {
     }
     return rects;
 }
+
+// The panel's rim: texts keep off it.
+constexpr double kPanelMargin = 3;
 
 void placeAt(QGraphicsItem* item, PointF p) {
     item->setPos(p.x, p.y);
@@ -123,6 +128,12 @@ void TWndMain::FormCreate() {
     Timer.start();
 }
 
+// Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
+void TWndMain::showEvent(QShowEvent* event) {
+    SkipTaskbarAndPager(this);
+    QGraphicsView::showEvent(event);
+}
+
 TickSettings TWndMain::tickSettings() const {
     TickSettings s;
     s.shirota = FSettings.Shirota;
@@ -189,12 +200,16 @@ void TWndMain::applyPass(const MinutePass& p) {
         SectorItem* pie = f.pies[i];
         pie->setVisible(s.visible);
         pie->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
-        const bool shows = mode != DoshaMode || i % 2 == 0;
-        pie->setPictogram(shows ? f.stripFrame(mode, mode == DoshaMode ? i / 2 : i) : QPixmap());
+        const std::optional<int> frame = PictogramFrame(i, mode);
+        pie->setPictogram(frame ? f.pictogram(mode, *frame) : QPixmap());
     }
 
-    PaintSky(FRingBitmap, p.sky);
-    f.circle3->setSky(FRingBitmap);
+    // The band changes with the day only; repainting the same band would redraw the ring.
+    if (!(p.sky == FPaintedSky)) {
+        PaintSky(FRingBitmap, p.sky);
+        f.circle3->setSky(FRingBitmap);
+        FPaintedSky = p.sky;
+    }
     f.circle3->setRotation(p.layout.dialOffset);
 
     play(p.daySoundSlot);
@@ -227,6 +242,12 @@ void TWndMain::applyPeriod(int mode, int k) {
     actionRect.setHeight(v.actionHeight);
     f.lbAction->setRect(actionRect);
     f.lbAction->setText(text(v.action));
+    // A note too long for its place takes a slightly smaller font rather than run into the
+    // labels below it or off the panel.
+    const double intEnd = v.dayLabelsVisible ? f.lbDayName->y() : f.line2->y();
+    f.lbInt->setRoom(intEnd - f.lbInt->y());
+    f.lbIntDay->setRoom(f.line2->y() - f.lbIntDay->y());
+    f.lbAction->setRoom(f.iPanel->size().height() - kPanelMargin - f.lbAction->y());
 
     FTrayTip = text(TrayTipText(v.hourName, v.timeSpan, v.action));
     emit trayTipChanged(FTrayTip);

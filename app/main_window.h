@@ -55,6 +55,9 @@ signals:
     // After every tick that ran: hour and minute of the local time, its day number.
     void ticked(int hour, int minute, int dayNumber);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Image1MouseDown(Qt::MouseButton button, QPointF pos);
     void Image1MouseMove(Qt::MouseButtons buttons, QPointF pos);
@@ -71,6 +74,7 @@ private:
     FaceScene* FScene;
     TickGeometry FGeometry;
     QImage FRingBitmap;
+    SkyBand FPaintedSky; // the band FRingBitmap holds
     QTimer Timer;
     QPointF FHourHome;
     QString FTrayTip;

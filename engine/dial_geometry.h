@@ -25,6 +25,7 @@ struct RectF {
     double top = 0;
     double right = 0;
     double bottom = 0;
+    bool operator==(const RectF&) const = default;
 };
 
 // Angle of a time of day f on the dial: (1 - f) x 360 - 90 degrees, counter-clockwise from the
@@ -93,10 +94,12 @@ struct GradientFill {
     double offset0 = 0;
     std::uint32_t colour1 = 0; // at offset1 (1 = bottom)
     double offset1 = 1;
+    bool operator==(const GradientFill&) const = default;
 };
 struct SkyBand {
     int count = 0;
     std::array<GradientFill, 2> fills{};
+    bool operator==(const SkyBand&) const = default;
 };
 
 // Height above the ring's bottom of the chord joining the sunrise and sunset points:

@@ -3,9 +3,10 @@
 #include "label_item.h"
 #include "picture_item.h"
 #include "ring_item.h"
+#include "sector_geometry.h"
 #include "sector_item.h"
+#include "shadow_effect.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
@@ -30,7 +31,7 @@ qreal pixelRatio() {
 
 // Shadows are black and cast at 45 degrees; softness 0..1 maps to a blur radius.
 void castShadow(QGraphicsItem* item, double distance, double softness, double opacity) {
-    auto* effect = new QGraphicsDropShadowEffect;
+    auto* effect = new ShadowEffect;
     const double d = distance / std::sqrt(2.0);
     effect->setOffset(d, d);
     effect->setBlurRadius(softness * 20);
@@ -40,7 +41,7 @@ void castShadow(QGraphicsItem* item, double distance, double softness, double op
 
 // A glow is a coloured shadow without offset.
 void glow(QGraphicsItem* item, QColor colour) {
-    auto* effect = new QGraphicsDropShadowEffect;
+    auto* effect = new ShadowEffect;
     effect->setOffset(0, 0);
     effect->setBlurRadius(0.4 * 20);
     colour.setAlphaF(0.9);
@@ -196,10 +197,12 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     iClose->setHit(PictureItem::Hit::Box);
     iClose->setCursor(Qt::PointingHandCursor);
 
+    // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
+    // in the disc's labels and be blurred anew every time the seconds change.
+    castShadow(picture("center", {123, 123, 135, 135}, panelOrigin, iPanel), 3, 0.1, 0.5);
     iCenter = picture("center", {123, 123, 135, 135}, panelOrigin, iPanel);
     iCenter->setHit(PictureItem::Hit::Disc);
     iCenter->setCursor(Qt::PointingHandCursor);
-    castShadow(iCenter, 3, 0.1, 0.5);
 
     const QColor ink(0xFF202020);
     lbDay = label({170, 147, 41, 23}, centreOrigin, iCenter, boldFont(arial, 18), ink, centred);
@@ -241,8 +244,26 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     connect(iSettings, &PictureItem::clicked, this, &FaceScene::settingsClicked);
     connect(iClose, &PictureItem::clicked, this, &FaceScene::closeClicked);
 
+    // Everything but the labels and the minute hand changes at most once a minute: each keeps
+    // its drawing, so the repaint of a second's change only copies it.
+    for (QGraphicsItem* item : items()) {
+        if (item != iMin && !dynamic_cast<LabelItem*>(item)) {
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
+    }
+
     strips_ = {QPixmap(QStringLiteral(":/art/bla2.png")), QPixmap(QStringLiteral(":/art/bla.png")),
                QPixmap(QStringLiteral(":/art/bla3.png"))};
+    const int side = qRound(kPictogramSize * dpr);
+    for (int mode = 0; mode < 3; ++mode) {
+        const int frames = strips_[mode].width() / std::max(1, strips_[mode].height());
+        for (int k = 0; k < std::min<int>(frames, 12); ++k) {
+            QPixmap p = stripFrame(mode, k).scaled(side, side, Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation);
+            p.setDevicePixelRatio(dpr);
+            pictograms_[mode][k] = p;
+        }
+    }
 }
 
 QPixmap FaceScene::stripFrame(int mode, int k) const {

@@ -67,6 +67,8 @@ public:
     const QPixmap& strip(int mode) const { return strips_[mode]; }
     // Frame k of the mode's strip.
     QPixmap stripFrame(int mode, int k) const;
+    // Frame k of the mode's strip at the pictograms' size (36 px), scaled once, not per paint.
+    const QPixmap& pictogram(int mode, int k) const { return pictograms_[mode][k]; }
 
     // The view selector's value, 0..2 (the scroll bar counts hundredths).
     double viewValue() const;
@@ -87,6 +89,7 @@ signals:
 
 private:
     std::array<QPixmap, 3> strips_;
+    std::array<std::array<QPixmap, 12>, 3> pictograms_;
     std::array<LabelItem*, 12> labels_;
     std::array<double, 12> designSizes_;
 };

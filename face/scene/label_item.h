@@ -1,5 +1,6 @@
 // A text box of the face: fixed rectangle, font, colour and alignment. Changing the text
-// repaints only the box.
+// repaints only the box. Given the room it may take, a wrapped text too long for it is drawn a
+// few pixels smaller instead of running into what lies below.
 #pragma once
 
 #include <QColor>
@@ -19,17 +20,28 @@ public:
     const QString& text() const { return text_; }
     void setRect(const QRectF& rect);
     const QRectF& rect() const { return rect_; }
+    // The designed font.
     void setFont(const QFont& font);
     const QFont& font() const { return font_; }
+    // The height the text may fill from the box's top; 0: any (the font stays as designed).
+    void setRoom(double height);
+    // The font the text is drawn in, and where the drawn text lies.
+    const QFont& shownFont() const { return shown_; }
+    const QRectF& textRect() const { return textRect_; }
 
-    QRectF boundingRect() const override { return rect_; }
+    QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    void apply(const QRectF& rect, const QFont& font, double room, const QString& text);
+
     QRectF rect_;
     QFont font_;
+    QFont shown_;
+    QRectF textRect_;
     QColor colour_;
     int flags_;
+    double room_ = 0;
     QString text_;
 };
 

@@ -14,7 +14,7 @@ std::optional<PictogramPlace> PictogramRect(double startAngle, double endAngle, 
     const double r = width / 2 * 0.75;
     const double x = width / 2 + std::cos(a) * r;
     const double y = height / 2 - std::sin(a) * r;
-    return PictogramPlace{x - 18, y - 18, 36};
+    return PictogramPlace{x - kPictogramSize / 2, y - kPictogramSize / 2, kPictogramSize};
 }
 
 std::optional<int> PictogramFrame(int sector, int mode) {

@@ -6,6 +6,9 @@
 
 namespace tesmira {
 
+// The side of a sector's pictogram, pixels.
+constexpr double kPictogramSize = 36;
+
 struct PictogramPlace {
     double left, top, size; // in the sector's own square, pixels
 };

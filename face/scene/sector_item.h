@@ -18,7 +18,7 @@ public:
     double endAngle() const { return end_; }
     // Angles in degrees, clockwise from 3 o'clock; colour of the fill.
     void setWedge(double startAngle, double endAngle, QColor fill);
-    // The strip frame drawn as the pictogram; a null pixmap draws none.
+    // The pictogram, drawn at its own size; a null pixmap draws none.
     void setPictogram(const QPixmap& frame);
 
     QRectF boundingRect() const override;

@@ -1,0 +1,361 @@
+// The clock window on the offscreen platform with a set clock: the face its first tick draws,
+// the view switch, the stored settings it starts from, dragging, and running while hidden.
+#include "app/main_window.h"
+#include "app/qt_settings_store.h"
+#include "app/settings_persistence.h"
+#include "face/scene/face_scene.h"
+#include "face/scene/label_item.h"
+#include "face/scene/picture_item.h"
+#include "face/scene/sector_item.h"
+#include "tests/support/fake_services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsLineItem>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTest>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tesmira {
+namespace {
+
+// Moscow (the default place), the summer solstice at noon, UTC+3.
+LocalDateTime Solstice(int hour = 12, int minute = 0, int second = 0) {
+    return {2024, 6, 21, hour, minute, second};
+}
+
+struct Clock {
+    FakeServices fakes;
+    std::unique_ptr<TWndMain> window;
+
+    // The window as the program builds it, over the fake store.
+    void Open() {
+        window = std::make_unique<TWndMain>(fakes.All());
+        window->FormCreate();
+    }
+    FaceScene& face() { return window->face(); }
+    void AllSoundsOn() {
+        for (const char* group : {"HourEvents", "MeridEvents", "DayEvents", "AuverdEvents"})
+            fakes.settings.SetNumber(group, 1);
+        for (int n = 0; n < EventSlotCount; ++n) {
+            fakes.settings.SetText(EventValueName(n), "slot" + std::to_string(n) + ".wav");
+            fakes.settings.SetNumber(CheckValueName(n), 1);
+        }
+    }
+};
+
+QString Text(const LabelItem* label) {
+    return label->text();
+}
+
+// The colour the window shows at a point of the face, opaque or not.
+QRgb PixelAt(TWndMain& window, QPointF p) {
+    return window.grab().toImage().pixel(p.toPoint());
+}
+
+// Colours equal but for the faint shadow of the dial's rim.
+MATCHER_P(LooksLike, colour, "") {
+    const QColor a = QColor::fromRgba(arg), b = QColor::fromRgba(colour);
+    return a.alpha() == b.alpha() && std::abs(a.red() - b.red()) <= 4 &&
+           std::abs(a.green() - b.green()) <= 4 && std::abs(a.blue() - b.blue()) <= 4;
+}
+
+// A point inside sector i, on its bisector between its pictogram and its outline.
+QPointF InsideSector(const SectorItem* pie) {
+    const double a = (pie->startAngle() + pie->endAngle()) / 2 * M_PI / 180;
+    const QPointF centre = pie->mapToScene(pie->boundingRect().center());
+    return centre + QPointF(std::cos(a), std::sin(a)) * 122;
+}
+
+struct ModeFace {
+    int mode;
+    const char* hourName;
+    const char* timeSpan;
+    const char* dayName; // nullptr: the day labels are hidden
+    int intHeight, line2Top, actionTop;
+    std::vector<std::pair<int, QRgb>> colours; // sector, fill
+};
+
+void PrintTo(const ModeFace& m, std::ostream* os) {
+    *os << "mode " << m.mode;
+}
+
+class FaceAfterFirstTick : public testing::TestWithParam<ModeFace> {};
+
+TEST_P(FaceAfterFirstTick, MatchesTheComposition) {
+    const ModeFace& m = GetParam();
+    Clock c;
+    c.fakes.clock.Set(Solstice(), 3 * 3600);
+    c.fakes.settings.SetNumber("IntNo", m.mode);
+    c.Open();
+    FaceScene& f = c.face();
+
+    EXPECT_EQ(f.viewValue(), m.mode);
+    EXPECT_EQ(Text(f.lbDay), "ПТ");
+    EXPECT_EQ(Text(f.lbDate), "21.06.2024");
+    EXPECT_EQ(Text(f.lbTime0), "12:00");
+    EXPECT_TRUE(f.lbTime0->isVisible());
+    EXPECT_FALSE(f.lbTime1->isVisible());
+    EXPECT_EQ(Text(f.lbV), "03:45");
+    EXPECT_EQ(Text(f.lbZ), "21:18");
+    EXPECT_EQ(Text(f.lbHourName), QString::fromUtf8(m.hourName));
+    EXPECT_EQ(Text(f.lbTimeSpan), QString::fromUtf8(m.timeSpan));
+    EXPECT_EQ(f.lbDayName->isVisible(), m.dayName != nullptr);
+    EXPECT_EQ(f.lbIntDay->isVisible(), m.dayName != nullptr);
+    if (m.dayName) {
+        EXPECT_EQ(Text(f.lbDayName), QString::fromUtf8(m.dayName));
+    }
+    EXPECT_FALSE(Text(f.lbInt).isEmpty());
+    EXPECT_FALSE(Text(f.lbAction).isEmpty());
+    EXPECT_EQ(f.lbInt->rect().height(), m.intHeight);
+    EXPECT_EQ(f.line2->y(), m.line2Top);
+    EXPECT_EQ(f.lbAction->y(), m.actionTop);
+
+    // The sectors: the layout of the day at this place, in this mode, drawn in its colours.
+    const SolarDay& sun = c.window->solarDay();
+    EXPECT_EQ(sun.status, 1);
+    const SectorLayout layout = LayoutSectors(sun, VariableHours, m.mode);
+    for (int i = 0; i < kSectorCount; ++i) {
+        const SectorItem* pie = f.pies[i];
+        const bool shown = m.mode != DoshaMode || i % 2 == 0;
+        EXPECT_EQ(pie->isVisible(), shown) << "sector " << i;
+        EXPECT_EQ(pie->startAngle(), layout.sectors[i].startAngle) << "sector " << i;
+        EXPECT_EQ(pie->endAngle(), layout.sectors[i].endAngle) << "sector " << i;
+        if (shown) {
+            EXPECT_THAT(PixelAt(*c.window, InsideSector(pie)),
+                        LooksLike(SectorColours[m.mode * 12 + i]))
+                << "sector " << i;
+        }
+    }
+    for (auto [i, colour] : m.colours)
+        EXPECT_THAT(PixelAt(*c.window, InsideSector(f.pies[i])), LooksLike(colour))
+            << "sector " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moscow, FaceAfterFirstTick,
+    testing::Values(ModeFace{0,
+                             "Меридиан Сердца",
+                             "(10:51 - 14:11)",
+                             "ПЯТНИЦА — ДЕНЬ ВЕНЕРЫ",
+                             88,
+                             245,
+                             252,
+                             {{0, 0xFF487C3D}, {6, 0xFFFB724D}, {9, 0xFF8FC3F5}}},
+                    ModeFace{1,
+                             "Час Лошади",
+                             "(10:51 - 14:11)",
+                             "День Дракона",
+                             44,
+                             245,
+                             252,
+                             {{0, 0xFF5A9EDC}, {6, 0xFFD53825}, {9, 0xFFA7A9AC}}},
+                    ModeFace{2,
+                             "Период «Питта»",
+                             "(09:13 - 15:49)",
+                             nullptr,
+                             110,
+                             225,
+                             232,
+                             {{0, 0xFFD53825}, {4, 0xFF8FC3F5}, {10, 0xFF5A9EDC}}}),
+    [](const testing::TestParamInfo<ModeFace>& info) {
+        return "Mode" + std::to_string(info.param.mode);
+    });
+
+// Mid-minute, the selector snaps, the face shows the new mode at once and nothing sounds; the
+// stored mode stays as it was.
+TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
+    Clock c;
+    c.fakes.clock.Set(Solstice(12, 0, 30), 3 * 3600);
+    c.AllSoundsOn();
+    c.fakes.settings.SetNumber("IntNo", 0);
+    c.Open();
+    FaceScene& f = c.face();
+    ASSERT_EQ(Text(f.lbHourName), "Меридиан Сердца");
+
+    struct Step {
+        int scrollValue; // hundredths
+        double snapped;
+        const char* hourName;
+    } steps[] = {{80, 1, "Час Лошади"},
+                 {125, 2, "Период «Питта»"},
+                 {75, 0, "Меридиан Сердца"},
+                 {200, 2, "Период «Питта»"}};
+    for (const Step& s : steps) {
+        f.ssb->setValue(s.scrollValue);
+        EXPECT_EQ(f.viewValue(), s.snapped) << s.scrollValue;
+        EXPECT_EQ(Text(f.lbHourName), QString::fromUtf8(s.hourName)) << s.scrollValue;
+    }
+    EXPECT_FALSE(f.pies[1]->isVisible());
+    EXPECT_TRUE(c.fakes.sound.played.empty());
+    EXPECT_EQ(c.window->settings().IntNo, 0);
+    EXPECT_TRUE(c.fakes.settings.written.empty());
+}
+
+// Every note of every mode, for every period and day, stays in its place: above the day title
+// (the line in mode 2), above the line, and on the panel.
+TEST(PeriodPanel, EveryNoteStaysInItsPlace) {
+    Clock c;
+    c.fakes.settings.SetNumber("HCalcNo", ConstantHours);
+    c.fakes.clock.Set(Solstice(), 3 * 3600);
+    c.Open();
+    FaceScene& f = c.face();
+    auto bottom = [](const LabelItem* l) { return l->y() + l->textRect().bottom(); };
+    for (int mode : {0, 1, 2}) {
+        f.ssb->setValue(mode * 100);
+        // Twelve days hold every weekday and every day animal, and so every officer.
+        for (int day = 1; day <= 12; ++day) {
+            for (int k = 0; k < 12; ++k) {
+                c.fakes.clock.Set({2024, 7, day, 2 * k, 30}, 3 * 3600);
+                c.window->ForceRefresh();
+                const std::string at = "mode " + std::to_string(mode) + ", July " +
+                                       std::to_string(day) + ", " + std::to_string(2 * k) + ":30";
+                EXPECT_LE(bottom(f.lbInt), mode == DoshaMode ? f.line2->y() : f.lbDayName->y())
+                    << at;
+                if (mode != DoshaMode) {
+                    EXPECT_LE(bottom(f.lbIntDay), f.line2->y()) << at;
+                }
+                EXPECT_LE(bottom(f.lbAction), f.iPanel->size().height()) << at;
+            }
+        }
+    }
+}
+
+// The window against the real settings file: what it starts from, and that it writes nothing.
+class StoredSettings : public testing::Test {
+protected:
+    void SetUp() override { QDir(folder()).removeRecursively(); }
+    static QString folder() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Tesmira V1.0"; }
+    static void Write(const QByteArray& text) {
+        QDir().mkpath(folder());
+        QFile file(folder() + "/Data.conf");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    std::unique_ptr<TWndMain> Open() {
+        clock.Set(Solstice(), 3 * 3600);
+        store.emplace();
+        Services s;
+        s.clock = &clock;
+        s.settings = &*store;
+        auto w = std::make_unique<TWndMain>(s);
+        w->FormCreate();
+        return w;
+    }
+    SettableClock clock;
+    std::optional<QtSettingsStore> store; // made after the file is written: Qt caches it
+};
+
+TEST_F(StoredSettings, NoFileKeepsTheDesignedSelectorAndTheSystemsPlace) {
+    const QPoint unplaced = TWndMain(Services{&clock}).pos();
+    auto w = Open();
+    EXPECT_EQ(w->face().viewValue(), 1);
+    EXPECT_EQ(Text(w->face().lbHourName), "Час Лошади");
+    EXPECT_TRUE(w->face().lbTime0->isVisible());
+    EXPECT_FALSE(w->face().lbTime1->isVisible());
+    EXPECT_EQ(w->pos(), unplaced);
+    w->SavePositionIfMoved();
+    EXPECT_FALSE(QFile::exists(folder() + "/Data.conf"));
+}
+
+TEST_F(StoredSettings, OnlyLeftAndTopPlaceTheWindowAndSetTheSelectorToMeridians) {
+    Write("[General]\nLeft=120\nTop=40\n");
+    auto w = Open();
+    EXPECT_EQ(w->pos(), QPoint(120, 40));
+    EXPECT_EQ(w->face().viewValue(), 0);
+    EXPECT_EQ(Text(w->face().lbHourName), "Меридиан Сердца");
+    EXPECT_EQ(w->settings(), ClockSettings{});
+}
+
+TEST_F(StoredSettings, WrongTypedValuesAreIgnoredAndTheClockStarts) {
+    Write("[General]\nLeft=west\nTop=40\nShirota=north\nIntNo=two\nTimeView=1\n"
+          "HCalcNo=@ByteArray(0)\n");
+    auto w = Open();
+    EXPECT_EQ(w->settings().Shirota, 3345);
+    EXPECT_EQ(w->settings().HCalcNo, 1);
+    EXPECT_EQ(w->face().viewValue(), 0);
+    EXPECT_FALSE(w->face().lbTime0->isVisible());
+    EXPECT_TRUE(w->face().lbTime1->isVisible());
+    EXPECT_EQ(Text(w->face().lbTime1), "12:00:00");
+    EXPECT_EQ(Text(w->face().lbV), "03:45");
+}
+
+TEST_F(StoredSettings, APositionOffEveryScreenIsLeftToTheSystem) {
+    const QPoint unplaced = TWndMain(Services{&clock}).pos();
+    Write("[General]\nLeft=-5000\nTop=40\n");
+    EXPECT_EQ(Open()->pos(), unplaced);
+}
+
+// Mouse events on the viewport, in window coordinates.
+void Mouse(TWndMain& w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+           Qt::MouseButtons held) {
+    QMouseEvent e(type, at, w.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w.viewport(), &e);
+}
+
+TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) {
+    Clock c;
+    c.fakes.clock.Set(Solstice(), 3 * 3600);
+    c.fakes.settings.SetNumber("Left", 100);
+    c.fakes.settings.SetNumber("Top", 50);
+    c.Open();
+    TWndMain& w = *c.window;
+    const QPoint onPanel(190, 565);
+
+    // The right button does not drag.
+    Mouse(w, QEvent::MouseButtonPress, onPanel, Qt::RightButton, Qt::RightButton);
+    Mouse(w, QEvent::MouseMove, onPanel + QPoint(40, 40), Qt::NoButton, Qt::RightButton);
+    Mouse(w, QEvent::MouseButtonRelease, onPanel + QPoint(40, 40), Qt::RightButton, {});
+    EXPECT_EQ(w.pos(), QPoint(100, 50));
+    EXPECT_FALSE(w.moved());
+
+    Mouse(w, QEvent::MouseButtonPress, onPanel, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseMove, onPanel + QPoint(30, -20), Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(w.pos(), QPoint(130, 30));
+    EXPECT_TRUE(w.moved());
+    c.fakes.clock.Advance(60'000);
+    w.TimerTimer();
+    EXPECT_EQ(Text(c.face().lbTime0), "12:00");
+    Mouse(w, QEvent::MouseButtonRelease, onPanel + QPoint(30, -20), Qt::LeftButton, {});
+    w.TimerTimer();
+    EXPECT_EQ(Text(c.face().lbTime0), "12:01");
+
+    c.fakes.settings.written.clear();
+    w.SavePositionIfMoved();
+    EXPECT_EQ(c.fakes.settings.written, (std::vector<std::string>{"Left", "Top"}));
+    EXPECT_EQ(c.fakes.settings.values["Left"].text, "130");
+    EXPECT_EQ(c.fakes.settings.values["Top"].text, "30");
+}
+
+TEST(Hidden, TheTimerKeepsTicking) {
+    Clock c;
+    c.fakes.clock.Set(Solstice(12, 0, 59), 3 * 3600);
+    c.Open();
+    c.window->show();
+    c.window->hide();
+    c.fakes.clock.Advance(2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(c.face().lbTime0) == "12:01"; }, 3000));
+}
+
+TEST(LabelFonts, ScaleWithTheScreensDensity) {
+    FaceScene face;
+    face.scaleLabelFonts(96);
+    EXPECT_EQ(face.lbTime0->font().pixelSize(), 40);
+    EXPECT_EQ(face.lbInt->font().pixelSize(), 12);
+    face.scaleLabelFonts(144);
+    EXPECT_EQ(face.lbTime0->font().pixelSize(), 27);
+    EXPECT_EQ(face.lbDay->font().pixelSize(), 12);
+    EXPECT_EQ(face.lbInt->font().pixelSize(), 8);
+    face.scaleLabelFonts(96);
+    EXPECT_EQ(face.lbTime0->font().pixelSize(), 40);
+}
+
+} // namespace
+} // namespace tesmira

@@ -1,0 +1,155 @@
+#include "face_options.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace tesmira {
+
+const char* const FaceUsage =
+    "usage: tesmira-face --at YYYY-MM-DDThh:mm:ss --lat DEG --lon DEG --utc-offset HOURS "
+    "[--mode 0|1|2] [--hours constant|variable|integral] [--horizon limb|centre] [--seconds] "
+    "--out FILE.png";
+
+namespace {
+
+struct Bad {
+    std::string message;
+};
+
+std::optional<double> parseNumber(const std::string& text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Decimal degrees as the clock keeps them: whole arc minutes within +-limit.
+int arcMinutes(const std::string& option, const std::string& text, int limit) {
+    const auto v = parseNumber(text);
+    if (!v) {
+        throw Bad{option + " needs decimal degrees, got '" + text + "'"};
+    }
+    const double minutes = std::round(*v * 60);
+    if (std::fabs(minutes) > limit) {
+        char range[96];
+        std::snprintf(range, sizeof range, " must lie between -%d°%02d' and %d°%02d', got ",
+                      limit / 60, limit % 60, limit / 60, limit % 60);
+        throw Bad{option + range + "'" + text + "'"};
+    }
+    return static_cast<int>(minutes);
+}
+
+LocalDateTime parseMoment(const std::string& text) {
+    int y = 0;
+    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    char tail = 0;
+    if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2u-%2uT%2u:%2u:%2u%c", &y, &mo, &d, &h,
+                                         &mi, &s, &tail) != 6) {
+        throw Bad{"--at must be YYYY-MM-DDThh:mm:ss, got '" + text + "'"};
+    }
+    using namespace std::chrono;
+    if (!year_month_day{year{y}, month{mo}, day{d}}.ok() || h > 23 || mi > 59 || s > 59) {
+        throw Bad{"--at " + text + " is not a moment that exists"};
+    }
+    LocalDateTime t;
+    t.year = y;
+    t.month = static_cast<int>(mo);
+    t.day = static_cast<int>(d);
+    t.hour = static_cast<int>(h);
+    t.minute = static_cast<int>(mi);
+    t.second = static_cast<int>(s);
+    return t;
+}
+
+int choice(const std::string& option, const std::string& value,
+           std::initializer_list<std::string_view> names) {
+    int i = 0;
+    std::string list;
+    for (std::string_view n : names) {
+        if (value == n) {
+            return i;
+        }
+        list += (i ? (i + 1 == static_cast<int>(names.size()) ? " or " : ", ") : "");
+        list += n;
+        ++i;
+    }
+    throw Bad{option + " must be " + list + ", got '" + value + "'"};
+}
+
+FaceOptions parse(int argc, const char* const* argv) {
+    FaceOptions o;
+    bool haveAt = false, haveLat = false, haveLon = false, haveOffset = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--seconds") {
+            o.settings.TimeView = 1;
+            continue;
+        }
+        if (!name.starts_with("--")) {
+            throw Bad{"unexpected argument '" + name + "'"};
+        }
+        if (i + 1 >= argc) {
+            throw Bad{"option " + name + " needs a value"};
+        }
+        const std::string value = argv[++i];
+        if (name == "--at") {
+            o.at = parseMoment(value);
+            haveAt = true;
+        } else if (name == "--lat") {
+            o.settings.Shirota = arcMinutes(name, value, 5399);
+            haveLat = true;
+        } else if (name == "--lon") {
+            o.settings.Dolgota = arcMinutes(name, value, 10799);
+            haveLon = true;
+        } else if (name == "--utc-offset") {
+            const auto v = parseNumber(value);
+            if (!v || *v < -14 || *v > 14) {
+                throw Bad{"--utc-offset must be hours between -14 and 14, got '" + value + "'"};
+            }
+            o.utcOffsetSeconds = static_cast<int>(std::lround(*v * 3600));
+            haveOffset = true;
+        } else if (name == "--mode") {
+            o.settings.IntNo = choice(name, value, {"0", "1", "2"});
+        } else if (name == "--hours") {
+            o.settings.HCalcNo = choice(name, value, {"constant", "variable", "integral"});
+        } else if (name == "--horizon") {
+            o.settings.VosxodCalcNo = choice(name, value, {"limb", "centre"});
+        } else if (name == "--out") {
+            if (value.empty()) {
+                throw Bad{"--out needs a file name"};
+            }
+            o.out = value;
+        } else {
+            throw Bad{"unknown option " + name};
+        }
+    }
+    for (auto [have, option] :
+         {std::pair{haveAt, "--at"}, std::pair{haveLat, "--lat"}, std::pair{haveLon, "--lon"},
+          std::pair{haveOffset, "--utc-offset"}, std::pair{!o.out.empty(), "--out"}}) {
+        if (!have) {
+            throw Bad{std::string(option) + " is missing"};
+        }
+    }
+    return o;
+}
+
+} // namespace
+
+std::variant<FaceOptions, std::string> ParseFaceOptions(int argc, const char* const* argv) {
+    try {
+        return parse(argc, argv);
+    } catch (const Bad& bad) {
+        return bad.message;
+    }
+}
+
+} // namespace tesmira

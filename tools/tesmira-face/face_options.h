@@ -1,0 +1,25 @@
+// The command line of tesmira-face: the moment, the place and the face's settings.
+#pragma once
+
+#include "app/clock.h"
+#include "app/clock_settings.h"
+
+#include <string>
+#include <variant>
+
+namespace tesmira {
+
+struct FaceOptions {
+    LocalDateTime at;
+    int utcOffsetSeconds = 0;
+    // Dolgota, Shirota, HCalcNo, IntNo, VosxodCalcNo and TimeView as the clock stores them.
+    ClockSettings settings;
+    std::string out;
+};
+
+// The options, or the one-line message that says what is wrong with them.
+std::variant<FaceOptions, std::string> ParseFaceOptions(int argc, const char* const* argv);
+
+extern const char* const FaceUsage;
+
+} // namespace tesmira

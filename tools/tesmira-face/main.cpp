@@ -1,0 +1,41 @@
+// tesmira-face: renders the clock window, through the program's own classes, at a given moment,
+// place, UTC offset and settings to a PNG with alpha. Needs no display: without
+// QT_QPA_PLATFORM it draws offscreen. Reads and writes no settings file.
+#include "face_options.h"
+
+#include "app/fixed_settings_store.h"
+#include "app/main_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const auto parsed = tesmira::ParseFaceOptions(argc, argv);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "tesmira-face: %s\n", message->c_str());
+        return 2;
+    }
+    const auto& options = std::get<tesmira::FaceOptions>(parsed);
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+
+    tesmira::SettableClock clock(options.at, options.utcOffsetSeconds);
+    tesmira::FixedSettingsStore store(options.settings);
+    tesmira::Services services;
+    services.clock = &clock;
+    services.settings = &store;
+
+    tesmira::TWndMain window(services);
+    window.FormCreate();
+    const QImage face = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (!face.save(QString::fromStdString(options.out), "PNG")) {
+        std::fprintf(stderr, "tesmira-face: cannot write %s\n", options.out.c_str());
+        return 1;
+    }
+    return 0;
+}
