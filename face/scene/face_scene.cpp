@@ -130,7 +130,7 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     circle3 = new RingItem(QRectF(0, 0, 342, 342), 9, iDial);
     circle3->setPos(QPointF(19, 20) - dialOrigin);
     circle3->setZValue(++z);
-    castShadow(circle3, 1, 0.3, 0.6);
+    circle3->setShadow(1, 0.6);
 
     circle2 =
         outline(QRectF(18, 19, 344, 344).translated(-dialOrigin), QColor(0xFF99968D), 2, iDial);

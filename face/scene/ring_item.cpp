@@ -1,6 +1,7 @@
 #include "ring_item.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace tesmira {
 
@@ -8,6 +9,13 @@ RingItem::RingItem(const QRectF& rect, double strokeWidth, QGraphicsItem* parent
     : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth) {
     setAcceptedMouseButtons(Qt::NoButton);
     setTransformOriginPoint(rect.center());
+}
+
+void RingItem::setShadow(double distance, double opacity) {
+    prepareGeometryChange();
+    shadowDistance_ = distance;
+    shadowOpacity_ = opacity;
+    update();
 }
 
 void RingItem::setSky(const QImage& sky) {
@@ -18,7 +26,9 @@ void RingItem::setSky(const QImage& sky) {
 // The stroke lies inside the ring's square, centred on the circle of radius
 // (width - stroke) / 2.
 QRectF RingItem::boundingRect() const {
-    return rect_;
+    // The shadow reaches past the ring by its distance and its widest spread.
+    const double g = shadowOpacity_ > 0 ? shadowDistance_ + 3 : 0;
+    return rect_.adjusted(-g, -g, g, g);
 }
 
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
@@ -26,9 +36,20 @@ void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     QBrush brush(sky_);
     brush.setTransform(QTransform::fromTranslate(rect_.left(), rect_.top()));
     painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF circle = rect_.adjusted(m, m, -m, -m);
+    if (shadowOpacity_ > 0) {
+        // The screen's lower right, turned back into the ring's own coordinates.
+        const double d = shadowDistance_ / std::sqrt(2.0);
+        const QPointF offset = QTransform().rotate(-rotation()).map(QPointF(d, d));
+        for (int spread : {2, 1, 0}) {
+            QColor shade(0, 0, 0, qRound(255 * shadowOpacity_ / 3));
+            painter->setPen(QPen(shade, strokeWidth_ + 2 * spread));
+            painter->drawEllipse(circle.translated(offset));
+        }
+    }
     painter->setPen(QPen(brush, strokeWidth_));
     painter->setBrush(Qt::NoBrush);
-    painter->drawEllipse(rect_.adjusted(m, m, -m, -m));
+    painter->drawEllipse(circle);
 }
 
 } // namespace tesmira

@@ -12,6 +12,9 @@ public:
 
     // The stroke's texture, as wide and high as the ring.
     void setSky(const QImage& sky);
+    // A soft black shadow cast `distance` px towards the lower right of the screen, whatever
+    // the ring's rotation. Drawn by the ring itself: a cached effect misplaces a turned ring.
+    void setShadow(double distance, double opacity);
     double strokeWidth() const { return strokeWidth_; }
     const QRectF& rect() const { return rect_; }
 
@@ -22,6 +25,8 @@ private:
     QRectF rect_;
     double strokeWidth_;
     QImage sky_;
+    double shadowDistance_ = 0;
+    double shadowOpacity_ = 0;
 };
 
 } // namespace tesmira
