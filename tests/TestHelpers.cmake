@@ -33,7 +33,8 @@ endfunction()
 function(tesmira_system_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} tesmira_qt_test_main GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} tesmira_system_support tesmira_qt_test_main
+    GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     TESMIRA_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   set(parts "")

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <csignal>
 
+#include "tests/support/monitor_recording.h"
+
 #include <gtest/gtest.h>
 
 #include "app/qt_power_control.h"
@@ -58,53 +60,6 @@ void WriteTone(const QString& path, double seconds, double hertz) {
     file.write(wav);
 }
 
-// Records the null sink's monitor (mono, 16 bit, 44.1 kHz) from construction to Stop.
-class Recorder {
-public:
-    Recorder() {
-        // Straight to a file: a pipe that is not read in time would drop sound.
-        FFile.open();
-        FProcess.setStandardOutputFile(FFile.fileName());
-        FProcess.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le",
-                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
-        FProcess.waitForStarted();
-        QTest::qWait(300);
-    }
-    ~Recorder() {
-        if (FProcess.state() != QProcess::NotRunning)
-            Stop();
-    }
-
-    // Seconds of sound recorded: 20 ms windows with an RMS above 0.05 of full scale.
-    double Stop() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            ::kill(pid_t(FProcess.processId()), SIGINT); // parec writes out what it holds
-            FProcess.waitForFinished();
-        }
-        FFile.seek(0);
-        QByteArray data = FFile.readAll();
-        const int window = 882;
-        int loud = 0;
-        auto* s = reinterpret_cast<const qint16*>(data.constData());
-        int count = int(data.size() / 2);
-        QString timeline;
-        for (int start = 0; start + window <= count; start += window) {
-            double sum = 0;
-            for (int i = start; i < start + window; ++i)
-                sum += double(s[i]) * s[i];
-            bool isLoud = std::sqrt(sum / window) / 32768 > 0.05;
-            loud += isLoud ? 1 : 0;
-            timeline += isLoud ? '#' : '.';
-        }
-        qInfo("%s", qPrintable(timeline));
-        return loud * 0.02;
-    }
-
-private:
-    QTemporaryFile FFile;
-    QProcess FProcess;
-};
-
 class SoundTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -118,34 +73,40 @@ protected:
 
 TEST_F(SoundTest, ARelativeNamePlaysFromTheProgramFolder) {
     QtSoundPlayer player(folder.path());
-    Recorder recorder;
+    MonitorRecording recorder;
     player.Play("short.wav");
     QTest::qWait(1500);
-    double loud = recorder.Stop();
+    recorder.Stop();
+    const double loud = recorder.LoudSeconds(0.05);
+    qInfo("%s", qPrintable(recorder.Timeline(0.05)));
     EXPECT_GT(loud, 0.4);
     EXPECT_LT(loud, 0.9);
 }
 
 TEST_F(SoundTest, ANewSoundReplacesTheOnePlaying) {
     QtSoundPlayer player(folder.path());
-    Recorder recorder;
+    MonitorRecording recorder;
     player.Play("long.wav");
     QTest::qWait(800);
     player.Play(folder.filePath("short.wav").toStdString());
     QTest::qWait(3000);
-    double loud = recorder.Stop();
+    recorder.Stop();
+    const double loud = recorder.LoudSeconds(0.05);
+    qInfo("%s", qPrintable(recorder.Timeline(0.05)));
     EXPECT_GT(loud, 1.0); // some of the long one, all of the short one
     EXPECT_LT(loud, 2.0); // not the rest of the long one
 }
 
 TEST_F(SoundTest, AMissingFileStopsTheSoundAndPlaysNothing) {
     QtSoundPlayer player(folder.path());
-    Recorder recorder;
+    MonitorRecording recorder;
     player.Play("long.wav");
     QTest::qWait(800);
     player.Play("missing.wav");
     QTest::qWait(3000);
-    double loud = recorder.Stop();
+    recorder.Stop();
+    const double loud = recorder.LoudSeconds(0.05);
+    qInfo("%s", qPrintable(recorder.Timeline(0.05)));
     EXPECT_GT(loud, 0.4);
     EXPECT_LT(loud, 1.4);
 }

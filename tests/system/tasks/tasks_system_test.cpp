@@ -28,6 +28,8 @@
 #include <csignal>
 #include <filesystem>
 
+#include "tests/support/monitor_recording.h"
+
 #include <gtest/gtest.h>
 
 namespace tesmira {
@@ -63,45 +65,6 @@ QByteArray Tone() {
     return "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(Rate) +
            u32(Rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) + data;
 }
-
-// Seconds of sound on the null sink's monitor (20 ms windows louder than 5 % of full scale),
-// recorded by parec from construction to Stop.
-class Recorder {
-public:
-    Recorder() {
-        FFile.open();
-        FProcess.setStandardOutputFile(FFile.fileName());
-        FProcess.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le",
-                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
-        FProcess.waitForStarted();
-        QTest::qWait(300);
-    }
-    ~Recorder() { Stop(); }
-
-    double Stop() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            ::kill(pid_t(FProcess.processId()), SIGINT);
-            FProcess.waitForFinished();
-        }
-        FFile.seek(0);
-        const QByteArray data = FFile.readAll();
-        const auto* s = reinterpret_cast<const qint16*>(data.constData());
-        const int count = int(data.size() / 2);
-        constexpr int Window = 882;
-        int loud = 0;
-        for (int start = 0; start + Window <= count; start += Window) {
-            double sum = 0;
-            for (int i = start; i < start + Window; ++i)
-                sum += double(s[i]) * s[i];
-            loud += std::sqrt(sum / Window) / 32768 > 0.05;
-        }
-        return loud * 0.02;
-    }
-
-private:
-    QTemporaryFile FFile;
-    QProcess FProcess;
-};
 
 // The share of the box's own pixels that the screen shows at the box's place.
 double ShareOnScreen(QWidget* box, const QString& capture) {
@@ -170,7 +133,7 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     QString boxTitle, boxText;
     double shareOnScreen = 0, soundSeconds = 0;
     QByteArray openedMeanwhile, poweredMeanwhile;
-    auto recorder = std::make_unique<Recorder>();
+    auto recorder = std::make_unique<MonitorRecording>();
     QTimer watch;
     watch.setInterval(50);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -180,7 +143,8 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
         watch.stop();
         boxSeen = QTest::qWaitForWindowExposed(box);
         QTest::qWait(1300);
-        soundSeconds = recorder->Stop();
+        recorder->Stop();
+        soundSeconds = recorder->LoudSeconds(0.05);
         boxTitle = box->windowTitle();
         boxText = box->text();
         shareOnScreen = ShareOnScreen(box, scratch.filePath("screen.png"));

@@ -18,6 +18,8 @@
 #include <cmath>
 #include <csignal>
 
+#include "tests/support/monitor_recording.h"
+
 #include <gtest/gtest.h>
 
 #include "app/commands.h"
@@ -134,56 +136,6 @@ TEST_F(TrayOnDesktop, HelpOpensThePageInTheProgramFolder) {
     EXPECT_EQ(recorded.readAll(), QUrl::fromLocalFile(help).toEncoded() + "\n");
 }
 
-// The null sink's monitor, recorded (mono, 16 bit, 44.1 kHz) from construction to Stop, with
-// the time since its first samples.
-class MonitorRecording {
-public:
-    MonitorRecording() {
-        FFile.open();
-        FProcess.setStandardOutputFile(FFile.fileName());
-        FProcess.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le",
-                                 "--rate=44100", "--channels=1", "--latency-msec=20"});
-        FProcess.waitForStarted();
-        WaitFor([&] { return QFileInfo(FFile.fileName()).size() > 0; });
-        FClock.start();
-    }
-    ~MonitorRecording() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.kill();
-            FProcess.waitForFinished();
-        }
-    }
-    qint64 Now() const { return FClock.elapsed(); }
-    void Stop() {
-        ::kill(pid_t(FProcess.processId()), SIGINT); // parec writes out what it holds
-        FProcess.waitForFinished();
-        FFile.seek(0);
-        FData = FFile.readAll();
-    }
-    // Seconds between `fromMs` and `toMs` in 20 ms blocks louder than 0.5 % of full scale (the
-    // null sink records silence as zeros).
-    double LoudSeconds(qint64 fromMs, qint64 toMs) const {
-        const auto* s = reinterpret_cast<const qint16*>(FData.constData());
-        const qint64 count = FData.size() / 2;
-        const int block = 882;
-        int loud = 0;
-        for (qint64 start = fromMs * 441 / 10; start + block <= std::min(count, toMs * 441 / 10);
-             start += block) {
-            double sum = 0;
-            for (qint64 i = start; i < start + block; ++i)
-                sum += double(s[i]) * s[i];
-            loud += std::sqrt(sum / block) / 32768 > 0.005 ? 1 : 0;
-        }
-        return loud * 0.02;
-    }
-
-private:
-    QTemporaryFile FFile;
-    QProcess FProcess;
-    QElapsedTimer FClock;
-    QByteArray FData;
-};
-
 int MinuteOf(double dayFraction) {
     return int(std::llround(dayFraction * 86400000.0) / 60000);
 }
@@ -256,7 +208,7 @@ TEST_F(TrayOnDesktop, SoundsExactlyInTheMinutesOfAPeriodStartAndOfSunriseAndNeve
     }
     recording.Stop();
     for (size_t i = 0; i < windows.size(); ++i) {
-        const double loud = recording.LoudSeconds(windows[i].first, windows[i].second);
+        const double loud = recording.LoudSeconds(0.005, windows[i].first, windows[i].second);
         if (steps[i].sounds)
             EXPECT_GT(loud, 0.15) << steps[i].what;
         else
