@@ -1,5 +1,7 @@
 #include "face_options.h"
 
+#include "tools/cli/parse_number.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,21 +22,9 @@ struct Bad {
     std::string message;
 };
 
-std::optional<double> parseNumber(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
-
 // Decimal degrees as the clock keeps them: whole arc minutes within +-limit.
 int arcMinutes(const std::string& option, const std::string& text, int limit) {
-    const auto v = parseNumber(text);
+    const auto v = ParseDecimal(text);
     if (!v) {
         throw Bad{option + " needs decimal degrees, got '" + text + "'"};
     }
@@ -111,7 +101,7 @@ FaceOptions parse(int argc, const char* const* argv) {
             o.settings.Dolgota = arcMinutes(name, value, 10799);
             haveLon = true;
         } else if (name == "--utc-offset") {
-            const auto v = parseNumber(value);
+            const auto v = ParseDecimal(value);
             if (!v || *v < -14 || *v > 14) {
                 throw Bad{"--utc-offset must be hours between -14 and 14, got '" + value + "'"};
             }

@@ -3,6 +3,8 @@
 #include "engine/day_serial.h"
 #include "engine/sectors.h"
 
+#include "tools/cli/parse_number.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,20 +38,8 @@ constexpr const char* kUsage =
     std::exit(2);
 }
 
-std::optional<double> parseNumber(const std::string& text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) {
-        return std::nullopt;
-    }
-    return v;
-}
-
 double numberInRange(const std::string& option, const std::string& text, double lo, double hi) {
-    const auto v = parseNumber(text);
+    const auto v = tesmira::ParseDecimal(text);
     if (!v) {
         fail(option + " needs a decimal number, got '" + text + "'");
     }
@@ -106,7 +96,7 @@ Options parse(int argc, char** argv) {
         } else if (name == "--date") {
             o.date = parseDate(value);
         } else if (name == "--days") {
-            const auto v = parseNumber(value);
+            const auto v = tesmira::ParseDecimal(value);
             if (!v || *v != std::floor(*v) || *v < 1 || *v > 36600) {
                 fail("--days must be a whole number from 1 to 36600, got '" + value + "'");
             }
