@@ -11,6 +11,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -22,6 +23,12 @@ namespace {
 QString art(const char* name, qreal dpr) {
     return QStringLiteral(":/art/%1%2.png")
         .arg(QLatin1String(name), dpr > 1 ? QStringLiteral("@2x") : QString());
+}
+
+// The picture strips, by mode.
+QString stripPath(int mode) {
+    static const char* const paths[] = {":/art/bla2.png", ":/art/bla.png", ":/art/bla3.png"};
+    return QString::fromLatin1(paths[mode]);
 }
 
 qreal pixelRatio() {
@@ -252,24 +259,28 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
         }
     }
 
-    strips_ = {QPixmap(QStringLiteral(":/art/bla2.png")), QPixmap(QStringLiteral(":/art/bla.png")),
-               QPixmap(QStringLiteral(":/art/bla3.png"))};
     const int side = qRound(kPictogramSize * dpr);
     for (int mode = 0; mode < 3; ++mode) {
-        const int frames = strips_[mode].width() / std::max(1, strips_[mode].height());
-        for (int k = 0; k < std::min<int>(frames, 12); ++k) {
-            QPixmap p = stripFrame(mode, k).scaled(side, side, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation);
+        const QImage strip =
+            QImage(stripPath(mode)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int height = std::max(1, strip.height());
+        for (int k = 0; k < std::min(strip.width() / height, 12); ++k) {
+            QPixmap p = QPixmap::fromImage(
+                strip.copy(k * height, 0, height, height)
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             p.setDevicePixelRatio(dpr);
             pictograms_[mode][k] = p;
         }
     }
 }
 
+// A strip is some megabytes once decoded and a frame of it is needed only when the period
+// changes: it is read then, not kept.
 QPixmap FaceScene::stripFrame(int mode, int k) const {
-    const QPixmap& s = strips_[mode];
-    const int side = s.height();
-    return s.copy(k * side, 0, side, side);
+    QImageReader reader(stripPath(mode));
+    const int side = reader.size().height();
+    reader.setClipRect(QRect(k * side, 0, side, side));
+    return QPixmap::fromImage(reader.read());
 }
 
 double FaceScene::viewValue() const {

@@ -63,9 +63,7 @@ public:
     LabelItem* lbTime0;
     QScrollBar* ssb;
 
-    // The three picture strips: mode 0 meridians, 1 animals, 2 dosha periods.
-    const QPixmap& strip(int mode) const { return strips_[mode]; }
-    // Frame k of the mode's strip.
+    // Frame k of the mode's picture strip (mode 0 meridians, 1 animals, 2 dosha periods).
     QPixmap stripFrame(int mode, int k) const;
     // Frame k of the mode's strip at the pictograms' size (36 px), scaled once, not per paint.
     const QPixmap& pictogram(int mode, int k) const { return pictograms_[mode][k]; }
@@ -88,7 +86,6 @@ signals:
     void viewValueChanged(double value);
 
 private:
-    std::array<QPixmap, 3> strips_;
     std::array<std::array<QPixmap, 12>, 3> pictograms_;
     std::array<LabelItem*, 12> labels_;
     std::array<double, 12> designSizes_;
