@@ -13,6 +13,7 @@ class QScrollBar;
 
 namespace tesmira {
 
+class HandItem;
 class LabelItem;
 class PictureItem;
 class RingItem;
@@ -31,7 +32,7 @@ public:
     std::array<SectorItem*, 12> pies;
     QGraphicsEllipseItem* circle4;
     PictureItem* iDial;
-    PictureItem* iMin;
+    HandItem* iMin;
     RingItem* circle3;
     QGraphicsEllipseItem* circle2;
     QGraphicsEllipseItem* circle1;
@@ -40,7 +41,7 @@ public:
     PictureItem* iSunZ;
     PictureItem* iSunP;
     QGraphicsEllipseItem* circleH;
-    PictureItem* iHour;
+    HandItem* iHour;
     PictureItem* iPicMer;
     QGraphicsLineItem* line1;
     QGraphicsLineItem* line2;

@@ -5,13 +5,25 @@
 namespace tesmira {
 
 RingItem::RingItem(const QRectF& rect, double strokeWidth, QGraphicsItem* parent)
-    : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth) {
+    : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth),
+      skyTransform_(QTransform::fromTranslate(rect.left(), rect.top())) {
     setAcceptedMouseButtons(Qt::NoButton);
-    setTransformOriginPoint(rect.center());
 }
 
 void RingItem::setSky(const QImage& sky) {
     sky_ = sky;
+    update();
+}
+
+void RingItem::setSkyRotation(double degrees) {
+    if (degrees == skyRotation_) {
+        return;
+    }
+    skyRotation_ = degrees;
+    const QPointF c = rect_.center();
+    skyTransform_ = QTransform::fromTranslate(rect_.left(), rect_.top()) *
+                    QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(degrees) *
+                    QTransform::fromTranslate(c.x(), c.y());
     update();
 }
 
@@ -24,7 +36,7 @@ QRectF RingItem::boundingRect() const {
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const double m = strokeWidth_ / 2;
     QBrush brush(sky_);
-    brush.setTransform(QTransform::fromTranslate(rect_.left(), rect_.top()));
+    brush.setTransform(skyTransform_);
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(QPen(brush, strokeWidth_));
     painter->setBrush(Qt::NoBrush);

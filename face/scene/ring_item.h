@@ -1,4 +1,6 @@
-// The ring around the dial: a circle whose stroke is painted with the sky bitmap.
+// The ring around the dial: a circle whose stroke is painted with the sky bitmap, the bitmap
+// turned inside the ring by the dial's offset. The ring itself never turns, so its outline, its
+// shadow and its cached drawing stay as they are while the band turns.
 #pragma once
 
 #include <QGraphicsItem>
@@ -12,6 +14,9 @@ public:
 
     // The stroke's texture, as wide and high as the ring.
     void setSky(const QImage& sky);
+    // The texture's turn about the ring's centre, degrees clockwise.
+    void setSkyRotation(double degrees);
+    double skyRotation() const { return skyRotation_; }
     double strokeWidth() const { return strokeWidth_; }
     const QRectF& rect() const { return rect_; }
 
@@ -22,6 +27,8 @@ private:
     QRectF rect_;
     double strokeWidth_;
     QImage sky_;
+    double skyRotation_ = 0;
+    QTransform skyTransform_; // texture to item coordinates
 };
 
 } // namespace tesmira
