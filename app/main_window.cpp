@@ -6,6 +6,7 @@
 #include "app/taskbar_hints.h"
 #include "engine/notifications.h"
 #include "face/scene/face_scene.h"
+#include "face/scene/hand_item.h"
 #include "face/scene/label_item.h"
 #include "face/scene/picture_item.h"
 #include "face/scene/ring_item.h"
@@ -210,7 +211,7 @@ void TWndMain::applyPass(const MinutePass& p) {
         f.circle3->setSky(FRingBitmap);
         FPaintedSky = p.sky;
     }
-    f.circle3->setRotation(p.layout.dialOffset);
+    f.circle3->setSkyRotation(p.layout.dialOffset);
 
     play(p.daySoundSlot);
 

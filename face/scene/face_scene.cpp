@@ -1,5 +1,6 @@
 #include "face_scene.h"
 
+#include "hand_item.h"
 #include "label_item.h"
 #include "picture_item.h"
 #include "ring_item.h"
@@ -11,6 +12,7 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
@@ -24,17 +26,31 @@ QString art(const char* name, qreal dpr) {
         .arg(QLatin1String(name), dpr > 1 ? QStringLiteral("@2x") : QString());
 }
 
+// The picture strips, by mode.
+QString stripPath(int mode) {
+    static const char* const paths[] = {":/art/bla2.png", ":/art/bla.png", ":/art/bla3.png"};
+    return QString::fromLatin1(paths[mode]);
+}
+
 qreal pixelRatio() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
 // Shadows are black and cast at 45 degrees; softness 0..1 maps to a blur radius.
+QPointF shadowOffset(double distance) {
+    const double d = distance / std::sqrt(2.0);
+    return {d, d};
+}
+
+double blurRadius(double softness) {
+    return softness * 20;
+}
+
 void castShadow(QGraphicsItem* item, double distance, double softness, double opacity) {
     auto* effect = new ShadowEffect;
-    const double d = distance / std::sqrt(2.0);
-    effect->setOffset(d, d);
-    effect->setBlurRadius(softness * 20);
+    effect->setOffset(shadowOffset(distance));
+    effect->setBlurRadius(blurRadius(softness));
     effect->setColor(QColor(0, 0, 0, qRound(opacity * 255)));
     item->setGraphicsEffect(effect);
 }
@@ -43,7 +59,7 @@ void castShadow(QGraphicsItem* item, double distance, double softness, double op
 void glow(QGraphicsItem* item, QColor colour) {
     auto* effect = new ShadowEffect;
     effect->setOffset(0, 0);
-    effect->setBlurRadius(0.4 * 20);
+    effect->setBlurRadius(blurRadius(0.4));
     colour.setAlphaF(0.9);
     effect->setColor(colour);
     item->setGraphicsEffect(effect);
@@ -85,13 +101,24 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     const QPointF panelOrigin(30, 293), dialOrigin(24, 25), centreOrigin(123, 123);
     qreal z = 0;
 
-    auto picture = [&](const char* name, QRectF windowRect, QPointF parentOrigin,
-                       QGraphicsItem* parentItem) {
-        auto* p = new PictureItem(windowRect.size(), parentItem);
+    auto place = [&](PictureItem* p, const char* name, QRectF windowRect, QPointF parentOrigin) {
         p->setPos(windowRect.topLeft() - parentOrigin);
         p->setPixmap(renderPicture(art(name, dpr), windowRect.size(), dpr));
         p->setZValue(++z);
+    };
+    auto picture = [&](const char* name, QRectF windowRect, QPointF parentOrigin,
+                       QGraphicsItem* parentItem) {
+        auto* p = new PictureItem(windowRect.size(), parentItem);
+        place(p, name, windowRect, parentOrigin);
         return p;
+    };
+    // A hand turns about `origin` and casts its own shadow.
+    auto hand = [&](const char* name, QRectF windowRect, QPointF origin) {
+        auto* h = new HandItem(windowRect.size(), iDial);
+        place(h, name, windowRect, dialOrigin);
+        h->setTransformOriginPoint(origin);
+        h->castShadow(shadowOffset(3), blurRadius(0.1), 0.5);
+        return h;
     };
     auto label = [&](QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parentItem, QFont font,
                      QColor colour, int flags) {
@@ -122,10 +149,8 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
 
     iDial = picture("dial", {24, 25, 332, 333}, panelOrigin, iPanel);
 
-    iMin = picture("minute-hand", {184, 41.5, 12, 150}, dialOrigin, iDial);
-    iMin->setTransformOriginPoint(6, 150);
+    iMin = hand("minute-hand", {184, 41.5, 12, 150}, {6, 150});
     iMin->setRotation(30);
-    castShadow(iMin, 3, 0.1, 0.5);
 
     circle3 = new RingItem(QRectF(0, 0, 342, 342), 9, iDial);
     circle3->setPos(QPointF(19, 20) - dialOrigin);
@@ -154,10 +179,8 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     circleH->setZValue(++z);
     castShadow(circleH, 3, 0.05, 0.3);
 
-    iHour = picture("hour-hand", {181, 59.45, 18, 139}, dialOrigin, iDial);
-    iHour->setTransformOriginPoint(9, 139 * 0.95);
+    iHour = hand("hour-hand", {181, 59.45, 18, 139}, {9, 139 * 0.95});
     iHour->setRotation(90);
-    castShadow(iHour, 3, 0.1, 0.5);
 
     iPicMer = picture("period-start", {45, 380, 289, 162}, panelOrigin, iPanel);
     iPicMer->setOpacity(0.5);
@@ -244,32 +267,39 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
     connect(iSettings, &PictureItem::clicked, this, &FaceScene::settingsClicked);
     connect(iClose, &PictureItem::clicked, this, &FaceScene::closeClicked);
 
-    // Everything but the labels and the minute hand changes at most once a minute: each keeps
-    // its drawing, so the repaint of a second's change only copies it.
+    // Items that draw shapes, text or a scaled picture keep their drawing, so that a repaint
+    // over them (the minute hand's, every second) only copies it. A picture drawn at its own size
+    // is its own copy, a shadow keeps the picture of its item, and the copy of a turned item (a
+    // hand) Qt would draw anew on every repaint.
     for (QGraphicsItem* item : items()) {
-        if (item != iMin && !dynamic_cast<LabelItem*>(item)) {
+        const auto* picture = dynamic_cast<PictureItem*>(item);
+        if ((!picture || picture == iPicMer) && !item->graphicsEffect()) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
 
-    strips_ = {QPixmap(QStringLiteral(":/art/bla2.png")), QPixmap(QStringLiteral(":/art/bla.png")),
-               QPixmap(QStringLiteral(":/art/bla3.png"))};
     const int side = qRound(kPictogramSize * dpr);
     for (int mode = 0; mode < 3; ++mode) {
-        const int frames = strips_[mode].width() / std::max(1, strips_[mode].height());
-        for (int k = 0; k < std::min<int>(frames, 12); ++k) {
-            QPixmap p = stripFrame(mode, k).scaled(side, side, Qt::IgnoreAspectRatio,
-                                                   Qt::SmoothTransformation);
+        const QImage strip =
+            QImage(stripPath(mode)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int height = std::max(1, strip.height());
+        for (int k = 0; k < std::min(strip.width() / height, 12); ++k) {
+            QPixmap p = QPixmap::fromImage(
+                strip.copy(k * height, 0, height, height)
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             p.setDevicePixelRatio(dpr);
             pictograms_[mode][k] = p;
         }
     }
 }
 
+// A strip is some megabytes once decoded and a frame of it is needed only when the period
+// changes: it is read then, not kept.
 QPixmap FaceScene::stripFrame(int mode, int k) const {
-    const QPixmap& s = strips_[mode];
-    const int side = s.height();
-    return s.copy(k * side, 0, side, side);
+    QImageReader reader(stripPath(mode));
+    const int side = reader.size().height();
+    reader.setClipRect(QRect(k * side, 0, side, side));
+    return QPixmap::fromImage(reader.read());
 }
 
 double FaceScene::viewValue() const {

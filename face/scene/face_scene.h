@@ -13,6 +13,7 @@ class QScrollBar;
 
 namespace tesmira {
 
+class HandItem;
 class LabelItem;
 class PictureItem;
 class RingItem;
@@ -31,7 +32,7 @@ public:
     std::array<SectorItem*, 12> pies;
     QGraphicsEllipseItem* circle4;
     PictureItem* iDial;
-    PictureItem* iMin;
+    HandItem* iMin;
     RingItem* circle3;
     QGraphicsEllipseItem* circle2;
     QGraphicsEllipseItem* circle1;
@@ -40,7 +41,7 @@ public:
     PictureItem* iSunZ;
     PictureItem* iSunP;
     QGraphicsEllipseItem* circleH;
-    PictureItem* iHour;
+    HandItem* iHour;
     PictureItem* iPicMer;
     QGraphicsLineItem* line1;
     QGraphicsLineItem* line2;
@@ -63,9 +64,7 @@ public:
     LabelItem* lbTime0;
     QScrollBar* ssb;
 
-    // The three picture strips: mode 0 meridians, 1 animals, 2 dosha periods.
-    const QPixmap& strip(int mode) const { return strips_[mode]; }
-    // Frame k of the mode's strip.
+    // Frame k of the mode's picture strip (mode 0 meridians, 1 animals, 2 dosha periods).
     QPixmap stripFrame(int mode, int k) const;
     // Frame k of the mode's strip at the pictograms' size (36 px), scaled once, not per paint.
     const QPixmap& pictogram(int mode, int k) const { return pictograms_[mode][k]; }
@@ -88,7 +87,6 @@ signals:
     void viewValueChanged(double value);
 
 private:
-    std::array<QPixmap, 3> strips_;
     std::array<std::array<QPixmap, 12>, 3> pictograms_;
     std::array<LabelItem*, 12> labels_;
     std::array<double, 12> designSizes_;

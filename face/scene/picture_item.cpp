@@ -28,10 +28,11 @@ void PictureItem::setKeepAspect(bool keep) {
 
 QPainterPath PictureItem::shape() const {
     QPainterPath path;
+    const QRectF box(QPointF(0, 0), size_);
     if (hit_ == Hit::Disc) {
-        path.addEllipse(boundingRect());
+        path.addEllipse(box);
     } else {
-        path.addRect(boundingRect());
+        path.addRect(box);
     }
     return path;
 }
@@ -41,7 +42,7 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    QRectF target = boundingRect();
+    QRectF target(QPointF(0, 0), size_);
     if (keepAspect_) {
         const QSizeF fitted = pixmap_.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
         target = QRectF(

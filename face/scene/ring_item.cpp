@@ -6,9 +6,9 @@
 namespace tesmira {
 
 RingItem::RingItem(const QRectF& rect, double strokeWidth, QGraphicsItem* parent)
-    : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth) {
+    : QGraphicsItem(parent), rect_(rect), strokeWidth_(strokeWidth),
+      skyTransform_(QTransform::fromTranslate(rect.left(), rect.top())) {
     setAcceptedMouseButtons(Qt::NoButton);
-    setTransformOriginPoint(rect.center());
 }
 
 void RingItem::setShadow(double distance, double opacity) {
@@ -23,6 +23,18 @@ void RingItem::setSky(const QImage& sky) {
     update();
 }
 
+void RingItem::setSkyRotation(double degrees) {
+    if (degrees == skyRotation_) {
+        return;
+    }
+    skyRotation_ = degrees;
+    const QPointF c = rect_.center();
+    skyTransform_ = QTransform::fromTranslate(rect_.left(), rect_.top()) *
+                    QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(degrees) *
+                    QTransform::fromTranslate(c.x(), c.y());
+    update();
+}
+
 // The stroke lies inside the ring's square, centred on the circle of radius
 // (width - stroke) / 2.
 QRectF RingItem::boundingRect() const {
@@ -34,13 +46,13 @@ QRectF RingItem::boundingRect() const {
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const double m = strokeWidth_ / 2;
     QBrush brush(sky_);
-    brush.setTransform(QTransform::fromTranslate(rect_.left(), rect_.top()));
+    brush.setTransform(skyTransform_);
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF circle = rect_.adjusted(m, m, -m, -m);
     if (shadowOpacity_ > 0) {
-        // The screen's lower right, turned back into the ring's own coordinates.
+        // Towards the lower right; the ring itself never turns, only its band does.
         const double d = shadowDistance_ / std::sqrt(2.0);
-        const QPointF offset = QTransform().rotate(-rotation()).map(QPointF(d, d));
+        const QPointF offset(d, d);
         for (int spread : {2, 1, 0}) {
             QColor shade(0, 0, 0, qRound(255 * shadowOpacity_ / 3));
             painter->setPen(QPen(shade, strokeWidth_ + 2 * spread));

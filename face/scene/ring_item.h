@@ -1,4 +1,6 @@
-// The ring around the dial: a circle whose stroke is painted with the sky bitmap.
+// The ring around the dial: a circle whose stroke is painted with the sky bitmap, the bitmap
+// turned inside the ring by the dial's offset. The ring itself never turns, so its outline, its
+// shadow and its cached drawing stay as they are while the band turns.
 #pragma once
 
 #include <QGraphicsItem>
@@ -12,9 +14,12 @@ public:
 
     // The stroke's texture, as wide and high as the ring.
     void setSky(const QImage& sky);
-    // A soft black shadow cast `distance` px towards the lower right of the screen, whatever
-    // the ring's rotation. Drawn by the ring itself: a cached effect misplaces a turned ring.
+    // A soft black shadow cast `distance` px towards the lower right, drawn with the ring so
+    // that turning the band never makes a shadow effect blur again.
     void setShadow(double distance, double opacity);
+    // The texture's turn about the ring's centre, degrees clockwise.
+    void setSkyRotation(double degrees);
+    double skyRotation() const { return skyRotation_; }
     double strokeWidth() const { return strokeWidth_; }
     const QRectF& rect() const { return rect_; }
 
@@ -27,6 +32,8 @@ private:
     QImage sky_;
     double shadowDistance_ = 0;
     double shadowOpacity_ = 0;
+    double skyRotation_ = 0;
+    QTransform skyTransform_; // texture to item coordinates
 };
 
 } // namespace tesmira

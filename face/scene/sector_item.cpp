@@ -27,15 +27,25 @@ void SectorItem::setWedge(double startAngle, double endAngle, QColor fill) {
     start_ = startAngle;
     end_ = endAngle;
     fill_ = fill;
+    // The wedge with its outline, not the whole disc: the sectors lie on top of each other, and
+    // a repaint under the minute hand then draws only the one or two it crosses.
+    bounds_ = shape().boundingRect().adjusted(-kOutline, -kOutline, kOutline, kOutline);
+    if (const auto place = PictogramRect(start_, end_, rect_.width(), rect_.height())) {
+        bounds_ |=
+            QRectF(rect_.left() + place->left, rect_.top() + place->top, place->size, place->size);
+    }
 }
 
 void SectorItem::setPictogram(const QPixmap& frame) {
+    if (frame.cacheKey() == pictogram_.cacheKey()) {
+        return;
+    }
     pictogram_ = frame;
     update();
 }
 
 QRectF SectorItem::boundingRect() const {
-    return rect_;
+    return bounds_;
 }
 
 QPainterPath SectorItem::shape() const {

@@ -14,6 +14,8 @@ public:
     SectorItem(int index, const QRectF& rect, QGraphicsItem* parent = nullptr);
 
     int index() const { return index_; }
+    // The square of the disc the wedge is cut from.
+    const QRectF& rect() const { return rect_; }
     double startAngle() const { return start_; }
     double endAngle() const { return end_; }
     // Angles in degrees, clockwise from 3 o'clock; colour of the fill.
@@ -35,6 +37,7 @@ protected:
 private:
     int index_;
     QRectF rect_;
+    QRectF bounds_;
     double start_ = 0, end_ = 0;
     QColor fill_;
     QPixmap pictogram_;

@@ -1,12 +1,20 @@
-// A drop shadow (or, without offset, a glow) that blurs once and then reuses its picture until
-// the item changes or moves on screen. Qt's own effect blurs again on every repaint of the area,
-// which made each second's repaint of the clock cost milliseconds.
+// A drop shadow (or, without offset, a glow) that blurs only when the item's shape changes. Qt's
+// own effect blurs again on every repaint of the area, which made each second's repaint of the
+// clock cost milliseconds; this one keeps the item's picture with its shadow, makes it anew when
+// the item's picture changes, and blurs anew only when the picture's shape (its alpha) changed:
+// a new colour of the same shape (the ring's turned band), or a move, needs no new blur.
 #pragma once
 
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
 #include <QPixmap>
 
 namespace tesmira {
+
+// Qt's drop shadow of a picture, without the picture: its shape moved by `offset`, blurred by
+// `radius` and filled with `colour`, all in the picture's pixels. As large as the picture, whose
+// margins must leave the shadow its room.
+QImage DropShadow(const QImage& picture, QPointF offset, double radius, const QColor& colour);
 
 class ShadowEffect : public QGraphicsDropShadowEffect {
 public:
@@ -16,8 +24,9 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
-    qint64 sourceKey_ = 0; // the item's picture the shadow was made from
-    QPoint offset_;        // where it went, in device coordinates
+    qint64 sourceKey_ = 0; // the item's picture the composition was made from
+    QImage shape_;         // the alpha the shadow was blurred from
+    QImage shadow_;        // the shadow alone
     QPixmap shadowed_;     // the shadow with the item over it
 };
 

@@ -70,7 +70,7 @@ MATCHER_P(LooksLike, colour, "") {
 // A point inside sector i, on its bisector between its pictogram and its outline.
 QPointF InsideSector(const SectorItem* pie) {
     const double a = (pie->startAngle() + pie->endAngle()) / 2 * M_PI / 180;
-    const QPointF centre = pie->mapToScene(pie->boundingRect().center());
+    const QPointF centre = pie->mapToScene(pie->rect().center());
     return centre + QPointF(std::cos(a), std::sin(a)) * 122;
 }
 

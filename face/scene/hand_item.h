@@ -1,0 +1,28 @@
+// A hand of the dial: a picture turned about its transform origin, with a shadow that falls the
+// same way on screen however the hand turns. The shadow is blurred once from the picture and
+// turned with it: turning the hand costs two pixmap draws, not a new blur of its picture.
+#pragma once
+
+#include "face/scene/picture_item.h"
+
+namespace tesmira {
+
+class HandItem : public PictureItem {
+    Q_OBJECT
+public:
+    using PictureItem::PictureItem;
+
+    // A black shadow of the current picture: `offset` on screen, blurred by `blurRadius` pixels,
+    // of the given opacity.
+    void castShadow(QPointF offset, double blurRadius, double opacity);
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QPixmap shadow_;
+    QPointF offset_;
+    double margin_ = 0; // the blur's reach around the picture
+};
+
+} // namespace tesmira
