@@ -76,6 +76,7 @@ TickResult ClockTick::TimerTimer(const DateTime& local, const DateTime& utc, dou
     const std::int32_t stamp = r.dayNumber * 1440 + local.hour * 60 + local.minute;
     if (stamp != FMinuteStamp) {
         FMinuteStamp = stamp;
+        const double previousOffset = lastPass_.utcOffsetHours;
         lastPass_ = runPass(local, utc, r.dayNumber, r.mode, QuietTick, settings, geometry);
         r.pass = lastPass_;
         if (settings.timeView == 0) {
@@ -87,6 +88,10 @@ TickResult ClockTick::TimerTimer(const DateTime& local, const DateTime& utc, dou
             FCurrentSector = k;
             r.newPeriod = k;
             r.periodSoundSlot = PeriodSoundSlot(r.mode, k, settings.sounds, QuietTick);
+        } else if (k >= 0 && lastPass_.utcOffsetHours != previousOffset) {
+            // A new UTC offset (daylight saving, another zone) moves every sector's clock
+            // times: the same period is shown again with its new times, silently.
+            r.newPeriod = k;
         }
     }
     QuietTick = false;

@@ -59,8 +59,8 @@ struct TickResult {
     std::optional<double> minuteRotation; // iMin
     std::optional<std::string> timeText;  // lbTime1 (time view 1) or lbTime0 (time view 0)
     std::optional<MinutePass> pass;
-    // Set when a sector became current (or a refresh found it anew): the period k to show in
-    // mode v, and the slot its start plays (-1 for none).
+    // Set when a sector became current (or a refresh found it anew, or a new UTC offset moved
+    // its times): the period k to show in mode v, and the slot its start plays (-1 for none).
     std::optional<int> newPeriod;
     int mode = 0;
     int periodSoundSlot = -1;

@@ -111,6 +111,22 @@ TEST(ClockTick, ForceRefreshShowsThePeriodAgainSilently) {
     EXPECT_EQ(refreshed.periodSoundSlot, -1);
 }
 
+// Daylight saving moves every sector's clock times by an hour: the current period is shown again
+// with its new times, without a sound, and only once.
+TEST(ClockTick, NewUtcOffsetShowsTheSamePeriodAgainSilently) {
+    Ticker t(kMoscow);
+    const TickResult before = t.at(at(2024, 6, 21, 2, 59, 10));
+    ASSERT_TRUE(before.newPeriod);
+    t.place_.offset = 4;
+    const TickResult after = t.at(at(2024, 6, 21, 4, 0, 10));
+    ASSERT_TRUE(after.newPeriod);
+    EXPECT_EQ(*after.newPeriod, *before.newPeriod);
+    EXPECT_EQ(after.periodSoundSlot, -1);
+    const int k = *after.newPeriod;
+    EXPECT_NEAR(after.pass->times[k].startMinute, before.pass->times[k].startMinute + 60, 1);
+    EXPECT_FALSE(t.at(at(2024, 6, 21, 4, 1, 10)).newPeriod);
+}
+
 TEST(ClockTick, DayEventSoundsInItsMinute) {
     Ticker t(kMoscow);
     t.at(at(2024, 6, 21, 3, 40, 0));

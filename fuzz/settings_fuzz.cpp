@@ -1,0 +1,148 @@
+// Any bytes as the settings file Data.conf, read through the real INI store. Loading must not
+// crash; every loaded field is its default or what its stored value reads as; loading, saving and
+// loading again gives the same record and the same window position.
+#include "app/paths.h"
+#include "app/qt_settings_store.h"
+#include "app/settings_persistence.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace tesmira;
+
+void Require(bool holds, const char* property) {
+    if (!holds) {
+        std::fprintf(stderr, "property failed: %s\n", property);
+        std::abort();
+    }
+}
+
+// A folder of this process under the temporary folder (scripts/fuzz points TMPDIR at its own
+// scratch folder), removed at exit.
+const std::filesystem::path& WorkFolder() {
+    static const auto* folder = [] {
+        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                               ("tesmira-fuzz-" + std::to_string(getpid())));
+        std::filesystem::create_directories(*path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(WorkFolder(), ignored);
+        });
+        return path;
+    }();
+    return *folder;
+}
+
+// Qt keeps a parsed settings file and reads it again only when its size or time stamp changed:
+// every input gets a time stamp of its own.
+void WriteSettingsFile(const std::uint8_t* data, std::size_t size) {
+    static std::time_t stamp = 946684800; // 2000-01-01
+    const std::string file = QFile::encodeName(SettingsLocation()).toStdString();
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        Require(static_cast<bool>(out.flush()), "the settings file is written");
+    }
+    ++stamp;
+    const timespec times[2] = {{stamp, 0}, {stamp, 0}};
+    Require(utimensat(AT_FDCWD, file.c_str(), times, 0) == 0, "the time stamp is set");
+}
+
+// What a stored number reads as: nothing when it is absent or unreadable.
+std::optional<int> StoredNumber(const SettingsStore& store, const std::string& name) {
+    const auto value = store.Read(name);
+    if (!value || value->kind == StoredValue::Kind::Other) {
+        return std::nullopt;
+    }
+    return ParseStoredNumber(value->text);
+}
+
+void CheckNumber(const SettingsStore& store, const std::string& name, int loaded, int fallback) {
+    const auto stored = StoredNumber(store, name);
+    Require(loaded == stored.value_or(fallback),
+            "a number is the stored value when it reads, else its default");
+}
+
+void CheckBool(const SettingsStore& store, const std::string& name, bool loaded) {
+    const auto stored = StoredNumber(store, name);
+    Require(loaded == (stored ? *stored != 0 : false),
+            "a switch is on exactly when its stored number is not 0");
+}
+
+void CheckLoaded(const SettingsStore& store, const SettingsLoad& load, const ClockSettings& s) {
+    const ClockSettings defaults;
+    Require(load.found, "a settings file that exists is found");
+    Require(load.position.Left == StoredNumber(store, "Left") &&
+                load.position.Top == StoredNumber(store, "Top"),
+            "the position is what its stored values read as");
+    CheckNumber(store, "Dolgota", s.Dolgota, defaults.Dolgota);
+    CheckNumber(store, "Shirota", s.Shirota, defaults.Shirota);
+    CheckNumber(store, "HCalcNo", s.HCalcNo, defaults.HCalcNo);
+    CheckNumber(store, "IntNo", s.IntNo, defaults.IntNo);
+    CheckNumber(store, "VosxodCalcNo", s.VosxodCalcNo, defaults.VosxodCalcNo);
+    CheckNumber(store, "TimeView", s.TimeView, defaults.TimeView);
+    CheckBool(store, "DayEvents", s.DayEvents);
+    CheckBool(store, "HourEvents", s.HourEvents);
+    CheckBool(store, "MeridEvents", s.MeridEvents);
+    CheckBool(store, "AuverdEvents", s.AuverdEvents);
+    for (int n = 0; n < EventSlotCount; ++n) {
+        const auto stored = store.Read(EventValueName(n));
+        const bool text = stored && stored->kind == StoredValue::Kind::Text;
+        Require(s.Events[n].WavFile == (text ? stored->text : std::string()),
+                "a sound name is the stored text, else empty");
+        CheckBool(store, CheckValueName(n), s.Events[n].Check);
+    }
+}
+
+void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::string config = (WorkFolder() / "config").string();
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    static int qtArgc = 1;
+    static char* qtArgv[] = {(*argv)[0], nullptr};
+    (void)argc;
+    new QCoreApplication(qtArgc, qtArgv);
+    // Qt warns about unreadable values; the properties are what counts.
+    qInstallMessageHandler(IgnoreMessages);
+    QDir().mkpath(QFileInfo(SettingsLocation()).path());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    WriteSettingsFile(data, size);
+    ClockSettings first;
+    SettingsLoad firstLoad;
+    {
+        QtSettingsStore store;
+        firstLoad = LoadSettings(store, first);
+        CheckLoaded(store, firstLoad, first);
+        Require(SaveSettings(store, first), "the loaded settings save");
+    }
+    QtSettingsStore store;
+    ClockSettings second;
+    const SettingsLoad secondLoad = LoadSettings(store, second);
+    Require(second == first, "saved settings load as the same record");
+    Require(secondLoad.position.Left == firstLoad.position.Left &&
+                secondLoad.position.Top == firstLoad.position.Top,
+            "saving keeps the window position");
+    return 0;
+}
