@@ -37,7 +37,7 @@ void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     const double m = strokeWidth_ / 2;
     QBrush brush(sky_);
     brush.setTransform(skyTransform_);
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter->setPen(QPen(brush, strokeWidth_));
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(rect_.adjusted(m, m, -m, -m));
