@@ -66,8 +66,9 @@ TWndMain::TWndMain(const Services& services, QWidget* parent)
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
-                   QPainter::TextAntialiasing);
+    // Items that turn or scale pictures ask for filtering themselves: with it on for all, every
+    // copy of a cached drawing would take Qt's slower filtered path.
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setScene(FScene);
     setSceneRect(0, 0, FaceScene::kWidth, FaceScene::kHeight);

@@ -25,6 +25,7 @@ void HandItem::castShadow(QPointF offset, double blurRadius, double opacity) {
     shadow_.setDevicePixelRatio(dpr);
     offset_ = offset;
     margin_ = margin / dpr;
+    drawing_ = QPixmap();
     update();
 }
 
@@ -34,16 +35,36 @@ QRectF HandItem::boundingRect() const {
     return PictureItem::boundingRect().adjusted(-reach, -reach, reach, reach);
 }
 
+// The hand and its shadow are drawn turned once for each new turn, then copied: the hour hand
+// turns once a minute but lies under many a repaint of the minute hand.
 void HandItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
-    if (!shadow_.isNull()) {
-        const QTransform hand = painter->worldTransform();
-        // Shifted after the turn, so on screen.
-        painter->setWorldTransform(hand * QTransform::fromTranslate(offset_.x(), offset_.y()));
-        painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawPixmap(QPointF(-margin_, -margin_), shadow_);
-        painter->setWorldTransform(hand);
+    const QTransform turn = painter->worldTransform();
+    const qreal dpr = painter->device()->devicePixelRatio();
+    if (drawing_.isNull() || turn != drawnTurn_ || dpr != drawing_.devicePixelRatio() ||
+        pixmap().cacheKey() != drawnPicture_) {
+        const QRect box = turn.mapRect(boundingRect()).toAlignedRect();
+        QPixmap drawing(box.size() * dpr);
+        drawing.setDevicePixelRatio(dpr);
+        drawing.fill(Qt::transparent);
+        QPainter p(&drawing);
+        p.setWorldTransform(turn * QTransform::fromTranslate(-box.left(), -box.top()));
+        if (!shadow_.isNull()) {
+            // Shifted after the turn, so on screen.
+            const QTransform hand = p.worldTransform();
+            p.setWorldTransform(hand * QTransform::fromTranslate(offset_.x(), offset_.y()));
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawPixmap(QPointF(-margin_, -margin_), shadow_);
+            p.setWorldTransform(hand);
+        }
+        PictureItem::paint(&p, option, widget);
+        drawing_ = drawing;
+        drawnTurn_ = turn;
+        drawnAt_ = box.topLeft();
+        drawnPicture_ = pixmap().cacheKey();
     }
-    PictureItem::paint(painter, option, widget);
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(drawnAt_, drawing_);
+    painter->setWorldTransform(turn);
 }
 
 } // namespace tesmira

@@ -1,6 +1,7 @@
 // A hand of the dial: a picture turned about its transform origin, with a shadow that falls the
 // same way on screen however the hand turns. The shadow is blurred once from the picture and
-// turned with it: turning the hand costs two pixmap draws, not a new blur of its picture.
+// turned with it: turning the hand costs two pixmap draws, not a new blur of its picture, and a
+// repaint over a hand that has not turned copies its last drawing.
 #pragma once
 
 #include "face/scene/picture_item.h"
@@ -23,6 +24,10 @@ private:
     QPixmap shadow_;
     QPointF offset_;
     double margin_ = 0; // the blur's reach around the picture
+    QPixmap drawing_;   // the turned hand with its shadow, on screen at drawnAt_
+    QTransform drawnTurn_;
+    QPoint drawnAt_;
+    qint64 drawnPicture_ = 0;
 };
 
 } // namespace tesmira

@@ -3,6 +3,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <cmath>
 
 namespace tesmira {
 
@@ -41,7 +42,6 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     if (pixmap_.isNull()) {
         return;
     }
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     QRectF target(QPointF(0, 0), size_);
     if (keepAspect_) {
         const QSizeF fitted = pixmap_.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
@@ -49,7 +49,19 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
             QPointF((size_.width() - fitted.width()) / 2, (size_.height() - fitted.height()) / 2),
             fitted);
     }
+    // Filtering a picture that lands pixel for pixel gives the same pixels as copying it, only
+    // on Qt's slower path.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !landsOnPixels(*painter, target));
     painter->drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
+}
+
+bool PictureItem::landsOnPixels(const QPainter& painter, const QRectF& target) const {
+    const QTransform t = painter.combinedTransform();
+    if (t.type() > QTransform::TxTranslate || target.size() != pixmap_.deviceIndependentSize()) {
+        return false;
+    }
+    const QPointF at = t.map(target.topLeft()) * painter.device()->devicePixelRatio();
+    return at.x() == std::round(at.x()) && at.y() == std::round(at.y());
 }
 
 void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

@@ -39,6 +39,9 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    // Whether the picture drawn into `target` lands pixel for pixel on the device.
+    bool landsOnPixels(const QPainter& painter, const QRectF& target) const;
+
     QSizeF size_;
     QPixmap pixmap_;
     Hit hit_ = Hit::None;

@@ -47,7 +47,7 @@ void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     const double m = strokeWidth_ / 2;
     QBrush brush(sky_);
     brush.setTransform(skyTransform_);
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF circle = rect_.adjusted(m, m, -m, -m);
     if (shadowOpacity_ > 0) {
         // Towards the lower right; the ring itself never turns, only its band does.
