@@ -1,9 +1,12 @@
 // The program started on damaged settings files and on a settings folder it cannot write: it
 // starts, keeps the defaults where a value cannot be read, and reports nothing.
+#include "app/qt_settings_store.h"
 #include "app/settings_persistence.h"
 #include "tests/ui/hostile/program_start.h"
 
+#include <QComboBox>
 #include <QFileInfo>
+#include <QTreeWidget>
 
 namespace tesmira::test {
 namespace {
@@ -70,6 +73,21 @@ TEST_F(HostileSettings, StrangeNamesAndTextsKeepWhatIsReadable) {
     const QString broken = QString::fromStdString(expected.Events[0].WavFile);
     EXPECT_TRUE(broken.endsWith(" broken.wav") && broken.contains(QChar::ReplacementCharacter));
     ExpectAWorkingFace();
+
+    // The settings window shows the long name's beginning and stores it again unchanged.
+    TfrmSettings& dialog = app->settingsWindow();
+    QTimer::singleShot(0, &dialog, [&] {
+        dialog.tv->setCurrentItem(dialog.tv->topLevelItem(0)->child(1));
+        const QString shown = dialog.cbWaves->currentText();
+        EXPECT_TRUE(!shown.isEmpty() && QString::fromStdString(tenMegabytes).startsWith(shown));
+        dialog.btOk->click();
+    });
+    app->EditSettings();
+    EXPECT_FALSE(dialog.isVisible());
+    QtSettingsStore store;
+    ClockSettings stored;
+    LoadSettings(store, stored);
+    EXPECT_EQ(stored, expected);
 }
 
 // Values the settings window would refuse, as a hand-edited file may hold them.
