@@ -1,8 +1,10 @@
 #include "app/qt_sound_player.h"
 
+#include <QFile>
 #include <QUrl>
 
 #include "app/paths.h"
+#include "app/wav_file.h"
 
 namespace tesmira {
 
@@ -12,7 +14,9 @@ QtSoundPlayer::QtSoundPlayer(const QString& programFolder) : FProgramFolder(prog
 void QtSoundPlayer::Play(const std::string& wavFile) {
     FEffect.stop();
     QString path = ResolveProgramFile(QString::fromStdString(wavFile), FProgramFolder);
-    if (path.isEmpty())
+    // Qt's loader never finishes a file that ends before its sound (or never ends: a device, a
+    // pipe), and the next sound, even the end of the program, would wait for it for ever.
+    if (path.isEmpty() || !IsCompleteWavFile(QFile::encodeName(path).toStdString()))
         return;
     FEffect.setSource(QUrl::fromLocalFile(path));
     FEffect.play();

@@ -79,7 +79,8 @@ TickResult ClockTick::TimerTimer(const DateTime& local, const DateTime& utc, dou
         const double previousOffset = lastPass_.utcOffsetHours;
         lastPass_ = runPass(local, utc, r.dayNumber, r.mode, QuietTick, settings, geometry);
         r.pass = lastPass_;
-        if (settings.timeView == 0) {
+        // Hours and minutes for any view but 1, as the window shows them.
+        if (settings.timeView != 1) {
             r.minuteRotation = minuteRotation;
             r.timeText = FormatClockTime(local).substr(0, 5);
         }

@@ -22,7 +22,7 @@ struct TickSettings {
     int dolgota = 2255; // longitude, arc minutes, east positive
     int hCalcNo = VariableHours;
     int vosxodCalcNo = UpperLimb;
-    int timeView = 0; // 0 hours and minutes, 1 with seconds
+    int timeView = 0; // 1 with seconds; 0 (or any other) hours and minutes
     SoundSwitches sounds;
 };
 
@@ -57,7 +57,7 @@ struct TickResult {
     HourMinute now;
     int dayNumber = 0;
     std::optional<double> minuteRotation; // iMin
-    std::optional<std::string> timeText;  // lbTime1 (time view 1) or lbTime0 (time view 0)
+    std::optional<std::string> timeText;  // lbTime1 (time view 1) or lbTime0 (any other)
     std::optional<MinutePass> pass;
     // Set when a sector became current (or a refresh found it anew, or a new UTC offset moved
     // its times): the period k to show in mode v, and the slot its start plays (-1 for none).

@@ -114,12 +114,11 @@ void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
     const std::string config = (WorkFolder() / "config").string();
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    (void)argc;
     new QCoreApplication(qtArgc, qtArgv);
     // Qt warns about unreadable values; the properties are what counts.
     qInstallMessageHandler(IgnoreMessages);

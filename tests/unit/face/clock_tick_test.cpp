@@ -177,6 +177,15 @@ TEST(ClockTick, TimeViewDecidesHowOftenTheMinuteHandMoves) {
     const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, 32));
     EXPECT_EQ(*seconds.timeText, "09:15:32");
     EXPECT_TRUE(seconds.minuteRotation);
+
+    // Any other stored view (a hand-edited file) shows hours and minutes.
+    for (int view : {2, -1}) {
+        t.settings_.timeView = view;
+        const TickResult other = t.at(at(2024, 6, 21, 9, 16 - view, 0));
+        ASSERT_TRUE(other.timeText) << view;
+        EXPECT_EQ(*other.timeText, view == 2 ? "09:14" : "09:17");
+        EXPECT_TRUE(other.minuteRotation);
+    }
 }
 
 TEST(ClockTick, PausedTickDoesNothing) {

@@ -2,6 +2,8 @@
 // quietly and is loud enough without reaching full scale.
 #include "sound_files.h"
 
+#include "app/wav_file.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +93,7 @@ TEST_P(SoundFileTest, IsAQuietlyBoundedStrikeOfAFewSeconds) {
     ASSERT_EQ(wav.rate, 48000);
     ASSERT_EQ(wav.bits, 16);
     ASSERT_EQ(wav.samples.size() % wav.channels, 0u);
+    EXPECT_TRUE(tesmira::IsCompleteWavFile(path)) << "the player takes it";
 
     const std::size_t frames = wav.samples.size() / wav.channels;
     const double seconds = static_cast<double>(frames) / wav.rate;
