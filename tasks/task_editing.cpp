@@ -22,7 +22,7 @@ int LeadingNumber(std::string_view text) {
         if (c < '0' || c > '9') {
             break;
         }
-        value = std::min(Ceiling, value * 10 + (c - '0'));
+        value = static_cast<int>(std::min<long long>(Ceiling, value * 10LL + (c - '0')));
     }
     return value;
 }
