@@ -2,6 +2,7 @@
 // the check reads to a value inside the box's range, and that value shown again passes and reads
 // back. The key filter, given the text and any box state, must never let a key remove a mark or
 // type a character the box does not take.
+#include "fuzz/fuzz_support.h"
 #include "settings/coordinate.h"
 #include "settings/coordinate_keys.h"
 #include "settings/utf8.h"
@@ -17,13 +18,6 @@
 namespace {
 
 using namespace tesmira;
-
-void Require(bool holds, const char* property) {
-    if (!holds) {
-        std::fprintf(stderr, "property failed: %s\n", property);
-        std::abort();
-    }
-}
 
 // The largest magnitude a box accepts, in arc minutes.
 int Limit(CoordinateBox box) {

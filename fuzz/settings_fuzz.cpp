@@ -4,6 +4,7 @@
 #include "app/paths.h"
 #include "app/qt_settings_store.h"
 #include "app/settings_persistence.h"
+#include "fuzz/fuzz_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,29 +26,6 @@
 namespace {
 
 using namespace tesmira;
-
-void Require(bool holds, const char* property) {
-    if (!holds) {
-        std::fprintf(stderr, "property failed: %s\n", property);
-        std::abort();
-    }
-}
-
-// A folder of this process under the temporary folder (scripts/fuzz points TMPDIR at its own
-// scratch folder), removed at exit.
-const std::filesystem::path& WorkFolder() {
-    static const auto* folder = [] {
-        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("tesmira-fuzz-" + std::to_string(getpid())));
-        std::filesystem::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(WorkFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
-}
 
 // Qt keeps a parsed settings file and reads it again only when its size or time stamp changed:
 // every input gets a time stamp of its own.

@@ -1,6 +1,7 @@
 // Any bytes as a task file. The reader must not crash nor read past a record or a text field, and
 // what it accepts must come back unchanged: every whole record re-encodes to its own bytes, and
 // LoadTasks -> SaveTasks -> LoadTasks gives the same records.
+#include "fuzz/fuzz_support.h"
 #include "tasks/occurs_on.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
@@ -28,29 +29,6 @@ using namespace tesmira;
 using Bytes = std::vector<std::uint8_t>;
 
 const double Today = TaskSerial(2025, 6, 15);
-
-void Require(bool holds, const char* property) {
-    if (!holds) {
-        std::fprintf(stderr, "property failed: %s\n", property);
-        std::abort();
-    }
-}
-
-// A folder of this process under the temporary folder (scripts/fuzz points TMPDIR at its own
-// scratch folder), removed at exit. Kept on the heap so that it outlives the exit handler.
-const std::filesystem::path& WorkFolder() {
-    static const auto* folder = [] {
-        auto* path = new std::filesystem::path(std::filesystem::temp_directory_path() /
-                                               ("tesmira-fuzz-" + std::to_string(getpid())));
-        std::filesystem::create_directories(*path);
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(WorkFolder(), ignored);
-        });
-        return path;
-    }();
-    return *folder;
-}
 
 void WriteBytes(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
