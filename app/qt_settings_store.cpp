@@ -1,6 +1,7 @@
 #include "app/qt_settings_store.h"
 
 #include <QFileInfo>
+#include <new>
 
 #include "app/paths.h"
 
@@ -48,7 +49,13 @@ bool QtSettingsStore::Exists() const {
 }
 
 std::optional<StoredValue> QtSettingsStore::Read(const std::string& name) const {
-    QVariant value = FSettings.value(Key(name));
+    QVariant value;
+    try {
+        value = FSettings.value(Key(name));
+    } catch (const std::bad_alloc&) {
+        // A damaged "@Variant(...)" value can claim gigabytes: unreadable, like a wrong type.
+        return StoredValue{StoredValue::Kind::Other, {}};
+    }
     if (!value.isValid())
         return std::nullopt;
     switch (value.typeId()) {
