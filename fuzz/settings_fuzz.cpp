@@ -6,10 +6,10 @@
 #include "app/settings_persistence.h"
 #include "fuzz/fuzz_support.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdio>
@@ -95,11 +95,14 @@ void IgnoreMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
     const std::string config = (WorkFolder() / "config").string();
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // As in the program, stored pictures and the other display types are decoded: they need the
+    // display's application object, here on the offscreen platform.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argv)[0], nullptr};
-    new QCoreApplication(qtArgc, qtArgv);
     // Qt warns about unreadable values; the properties are what counts.
     qInstallMessageHandler(IgnoreMessages);
+    new QGuiApplication(qtArgc, qtArgv);
     QDir().mkpath(QFileInfo(SettingsLocation()).path());
     return 0;
 }

@@ -31,6 +31,8 @@ using HostileSettings = ProgramStart;
 TEST_F(HostileSettings, UnreadableValuesLeaveTheDefaults) {
     const QByteArray tenMegabytes(10 << 20, '7');
     static const char junk[] = "[General]\n\0\xff\xfe=\x01\x02\nDolgota\0=5\n[";
+    const QByteArray claimsTooMuch = "@Variant(\\0\\0\\0\\v\\0\\xff\\xff\\xff\\xff)";
+    const QByteArray claimsAGigabyte = "@Variant(\\0\\0\\0\\v\\0\\x2\\xa0\\0\\0)";
     struct Case {
         const char* what;
         QByteArray file;
@@ -41,6 +43,9 @@ TEST_F(HostileSettings, UnreadableValuesLeaveTheDefaults) {
         {"negative numbers beyond 32 bits", EveryValue("-2147483649", "@Invalid()")},
         {"a 10 MB number", EveryValue(tenMegabytes, "x, y")},
         {"binary junk", QByteArray(junk, sizeof junk - 1)},
+        // Stored lists whose length fields claim about 100 GB and 1 GB.
+        {"a value that claims more memory than there is", EveryValue(claimsTooMuch, claimsTooMuch)},
+        {"a value that claims a gigabyte", EveryValue(claimsAGigabyte, claimsAGigabyte)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
