@@ -1,10 +1,10 @@
 // Any bytes as the settings file Data.conf, read through the real INI store. Loading must not
 // crash; every loaded field is its default or what its stored value reads as; loading, saving and
 // loading again gives the same record and the same window position.
-#include "app/paths.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
+#include "core/stored_settings.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/paths.h"
+#include "platform/qt_settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // The clock's cost per tick in the real window and scene (offscreen): a tick that only turns the
 // minute hand and writes the seconds, and the per-minute pass; each also with the repaint of what
 // it changed, which follows in the event loop.
-#include "app/clock.h"
-#include "app/fixed_settings_store.h"
-#include "app/main_window.h"
+#include "core/clock.h"
+#include "core/fixed_settings_store.h"
+#include "shell/clock_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

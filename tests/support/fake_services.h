@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/platform_services.h"
-#include "app/settings_store.h"
+#include "core/clock.h"
+#include "core/services.h"
+#include "core/settings_store.h"
 
 namespace tesmira {
 

@@ -1,8 +1,8 @@
 // The command line of tesmira-face: the moment, the place and the face's settings.
 #pragma once
 
-#include "app/clock.h"
-#include "app/clock_settings.h"
+#include "core/clock.h"
+#include "core/settings.h"
 
 #include <string>
 #include <variant>

@@ -3,8 +3,8 @@
 // QT_QPA_PLATFORM it draws offscreen. Reads and writes no settings file.
 #include "face_options.h"
 
-#include "app/fixed_settings_store.h"
-#include "app/main_window.h"
+#include "core/fixed_settings_store.h"
+#include "shell/clock_window.h"
 
 #include <QApplication>
 #include <QImage>

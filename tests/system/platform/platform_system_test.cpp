@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt_power_control.h"
-#include "app/qt_sound_player.h"
+#include "platform/qt_power_control.h"
+#include "platform/qt_sound_player.h"
 
 namespace tesmira {
 namespace {

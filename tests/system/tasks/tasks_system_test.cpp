@@ -2,15 +2,15 @@
 // the real desktop parts: the sound on the null sink, the message box on the screen, the file
 // handed to xdg-open (a stand-in early on PATH) and PowerOff on the stand-in logind. The message
 // box holds the actions after it until it is closed.
-#include "app/clock.h"
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/system_services.h"
+#include "core/clock.h"
+#include "platform/paths.h"
+#include "platform/system_services.h"
+#include "shell/clock_window.h"
+#include "shell/task_runner.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
 #include "tasks/task_text.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menu_place.h"
+#include "desktop/menu_place.h"
 #include "tests/system/tray/desktop.h"
 
 namespace tesmira {

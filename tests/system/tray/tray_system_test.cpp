@@ -22,17 +22,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/main_window.h"
-#include "app/menu_place.h"
-#include "app/paths.h"
-#include "app/qt_sound_player.h"
-#include "app/qt_url_opener.h"
-#include "app/tray_icon.h"
+#include "desktop/menu_place.h"
 #include "engine/sectors.h"
-#include "face/scene/face_scene.h"
+#include "platform/paths.h"
+#include "platform/qt_sound_player.h"
+#include "platform/qt_url_opener.h"
+#include "shell/clock_window.h"
+#include "shell/commands.h"
+#include "shell/tray_icon.h"
 #include "tests/support/fake_services.h"
 #include "tests/system/tray/desktop.h"
+#include "windows/face/face_scene.h"
 
 namespace tesmira {
 namespace {

@@ -1,13 +1,13 @@
 // The clock window on the offscreen platform with a set clock: the face its first tick draws,
 // the view switch, the stored settings it starts from, dragging, and running while hidden.
-#include "app/main_window.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "face/scene/picture_item.h"
-#include "face/scene/sector_item.h"
+#include "core/stored_settings.h"
+#include "platform/qt_settings_store.h"
+#include "shell/clock_window.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/face/picture_item.h"
+#include "windows/face/sector_item.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The about window: its controls, the support settings and the links through the opener.
-#include "face/about/about_settings.h"
-#include "face/about/form_about.h"
+#include "core/about_settings.h"
 #include "tests/support/fake_services.h"
+#include "windows/about/about_dialog.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

@@ -1,16 +1,16 @@
 // The description window driven through the real clock window: clicks on the face's sectors and
 // centre disc at a set moment.
-#include "app/description_link.h"
-#include "app/main_window.h"
 #include "engine/day_serial.h"
 #include "face/day_summary.h"
-#include "face/desc/form_desc.h"
 #include "face/long_texts.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/picture_item.h"
-#include "face/scene/sector_item.h"
 #include "face/text_tables.h"
+#include "shell/clock_window.h"
+#include "shell/description_link.h"
 #include "tests/support/fake_services.h"
+#include "windows/description/description_window.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/picture_item.h"
+#include "windows/face/sector_item.h"
 
 #include <QTest>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The program started on damaged settings files and on a settings folder it cannot write: it
 // starts, keeps the defaults where a value cannot be read, and reports nothing.
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
+#include "core/stored_settings.h"
+#include "platform/qt_settings_store.h"
 #include "tests/ui/hostile/program_start.h"
 
 #include <QComboBox>

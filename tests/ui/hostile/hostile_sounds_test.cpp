@@ -1,7 +1,7 @@
 // Sound names that point at folders, devices, pipes, missing or damaged files: the player
 // returns at once, plays nothing, and the next sound still starts. Qt's loader waits for ever on
 // a file that ends before its sound or never ends, and the next sound then waits for it.
-#include "app/qt_sound_player.h"
+#include "platform/qt_sound_player.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // The program started on damaged task files and on a data folder it cannot write: it starts,
 // keeps every task it can read, lists today's, leaves the file as it was, and reports nothing.
-#include "app/clock.h"
+#include "core/clock.h"
+#include "shell/task_runner.h"
 #include "tasks/occurs_on.h"
 #include "tasks/task_date.h"
 #include "tasks/task_text.h"
-#include "tasks/window/number_box.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
 #include "tests/support/fake_services.h"
 #include "tests/ui/hostile/program_start.h"
+#include "windows/tasks/number_box.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 // opens on its own is closed and recorded: a start must report nothing.
 #pragma once
 
-#include "app/application.h"
-#include "app/main_window.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "settings/dialog/form_settings.h"
+#include "shell/application.h"
+#include "shell/clock_window.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/settings/settings_dialog.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,20 +1,20 @@
 // The settings window over a real clock window, the real INI file and autostart entry in the
 // temporary HOME; the sound player and the address opener record what they were asked.
-#include "app/edit_settings.h"
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/qt_autostart.h"
-#include "app/qt_message_boxes.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
 #include "astronomy/solar_day.h"
+#include "core/stored_settings.h"
 #include "engine/dial_geometry.h"
 #include "engine/notifications.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "face/scene/sector_item.h"
-#include "settings/dialog/form_settings.h"
+#include "platform/paths.h"
+#include "platform/qt_autostart.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_settings_store.h"
+#include "shell/clock_window.h"
+#include "shell/edit_settings.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/face/sector_item.h"
+#include "windows/settings/settings_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -2,12 +2,12 @@
 // test's temporary data folder, which each test starts without.
 #pragma once
 
-#include "app/clock.h"
-#include "app/paths.h"
+#include "core/clock.h"
+#include "platform/paths.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
 #include "tasks/task_text.h"
-#include "tasks/window/tasks_window.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QFile>
 #include <QListWidget>

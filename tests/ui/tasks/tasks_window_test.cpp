@@ -2,9 +2,9 @@
 // enabling, stepping, markers and saving on closing.
 #include "tasks/occurs_on.h"
 #include "tasks/task_editing.h"
-#include "tasks/window/number_box.h"
-#include "tasks/window/task_calendar.h"
 #include "tests/ui/tasks/tasks_window_fixture.h"
+#include "windows/tasks/number_box.h"
+#include "windows/tasks/task_calendar.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/main_window.h"
-#include "app/menu_place.h"
-#include "app/tray_icon.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/picture_item.h"
+#include "desktop/menu_place.h"
+#include "shell/clock_window.h"
+#include "shell/commands.h"
+#include "shell/tray_icon.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/picture_item.h"
 
 namespace tesmira {
 namespace {

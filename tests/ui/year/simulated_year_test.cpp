@@ -2,21 +2,21 @@
 // clock that goes through a whole year minute by minute (a sample of seconds in each minute), in
 // real time zones with their daylight-saving changes, with the clock set back an hour and forward
 // a day on the way. Local time and UTC offset come from the system's time-zone database.
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/settings_persistence.h"
+#include "core/stored_settings.h"
 #include "engine/day_serial.h"
 #include "engine/periods.h"
 #include "engine/sectors.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
 #include "face/text_tables.h"
+#include "platform/paths.h"
+#include "shell/clock_window.h"
+#include "shell/task_runner.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
 #include "tasks/task_text.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QCoreApplication>
 #include <QFile>
