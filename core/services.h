@@ -16,7 +16,7 @@ public:
     virtual ~SoundPlayer() = default;
     // Starts `wavFile` and returns at once. A relative name is taken from the program folder. An
     // empty, missing or unplayable file stops the current sound and plays nothing.
-    virtual void Play(const std::string& wavFile) = 0;
+    virtual void play(const std::string& wavFile) = 0;
 };
 
 class MessageBoxes {
@@ -24,7 +24,7 @@ public:
     virtual ~MessageBoxes() = default;
     // An information box with one OK button, on top of every window, captioned with the
     // application title, `text` shown as plain text. Returns when the user has closed it.
-    virtual void ShowInformation(const std::string& text) = 0;
+    virtual void showInformation(const std::string& text) = 0;
 };
 
 class UrlOpener {
@@ -32,23 +32,23 @@ public:
     virtual ~UrlOpener() = default;
     // Opens a file with its associated program (a relative name is taken from the program folder)
     // or a web or mail address ("https://...", "mailto:..."). False when nothing could be opened.
-    virtual bool Open(const std::string& target) = 0;
+    virtual bool open(const std::string& target) = 0;
 };
 
 class PowerControl {
 public:
     virtual ~PowerControl() = default;
     // Asks the system to power off now, closing programs without asking; returns at once.
-    virtual void PowerOff() = 0;
+    virtual void powerOff() = 0;
 };
 
 // Whether the clock starts with the user's session.
 class Autostart {
 public:
     virtual ~Autostart() = default;
-    virtual bool IsOn() const = 0;
+    virtual bool isOn() const = 0;
     // Switches it on (naming the running program) or off; false when that failed.
-    virtual bool Set(bool on) = 0;
+    virtual bool set(bool on) = 0;
 };
 
 // The services one program uses, handed to the windows. Not owned.

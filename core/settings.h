@@ -1,41 +1,48 @@
-// The user's settings as the clock holds them in memory, with their built-in defaults.
+// The user's settings as the clock holds them in memory, with their built-in defaults. The names
+// they are stored under are in stored_settings.cpp.
 #pragma once
+
+#include "engine/notifications.h"
 
 #include <array>
 #include <string>
 
 namespace tesmira {
 
-// One sound notification.
-struct EVENTDATA {
-    std::string WavFile; // UTF-8; a bare name (program folder) or a full path; empty: none chosen
-    bool Check = false;
-    bool operator==(const EVENTDATA&) const = default;
+// The sound of one event slot (engine/notifications.h numbers the slots).
+struct SoundChoice {
+    std::string file; // UTF-8; a bare name (program folder) or a full path; empty: none chosen
+    bool on = false;
+    bool operator==(const SoundChoice&) const = default;
 };
 
-// Event slots: the index into ClockSettings::Events.
-constexpr int EventSlotCount = 34;
-constexpr int FirstHourSlot = 0;      // double-hours 0..11, Rat..Pig
-constexpr int FirstMeridianSlot = 12; // meridian of double-hour i at 12 + i
-constexpr int SunriseSlot = 24;
-constexpr int SunsetSlot = 25;
-constexpr int NoonSlot = 26;
-constexpr int MidnightSlot = 27;
-constexpr int FirstDoshaSlot = 28; // dosha periods 0..5
+struct Settings {
+    int longitudeArcmin = 2255; // east positive (37° 35' E)
+    int latitudeArcmin = 3345;  // north positive (55° 45' N)
+    int hourLength = 1;         // double-hours: 0 constant, 1 variable, 2 integral
+    int interpretationMode = 0; // where the view selector starts: 0 meridians, 1 animals, 2 doshas
+    int sunriseHorizon = 0;     // sunrise by the upper limb (0) or the centre (1)
+    int timeView = 0;           // 1 with seconds; 0, or anything else, hours and minutes
+    bool daySounds = false;     // the group switches of the sound slots
+    bool hourSounds = false;
+    bool meridianSounds = false;
+    bool doshaSounds = false;
+    std::array<SoundChoice, kSoundSlotCount> sounds{};
 
-struct ClockSettings {
-    int Dolgota = 2255;   // longitude, arc minutes, east positive (37 35' E)
-    int Shirota = 3345;   // latitude, arc minutes, north positive (55 45' N)
-    int HCalcNo = 1;      // double-hours: 0 constant, 1 variable, 2 integral
-    int IntNo = 0;        // stored interpretation mode: 0 meridians, 1 animal signs, 2 dosha
-    int VosxodCalcNo = 0; // sunrise by the upper limb (0) or the centre (1)
-    int TimeView = 0;     // 0 hours and minutes, 1 with seconds
-    bool DayEvents = false;
-    bool HourEvents = false;
-    bool MeridEvents = false;
-    bool AuverdEvents = false;
-    std::array<EVENTDATA, EventSlotCount> Events{};
-    bool operator==(const ClockSettings&) const = default;
+    // Whether the time shows seconds.
+    bool showsSeconds() const { return timeView == 1; }
+    bool operator==(const Settings&) const = default;
+};
+
+// Texts a distributor may set in the store; the program never writes them. The defaults need no
+// web site of our own: the link opens the bundled help page, and the mail link stays hidden until
+// an address is set.
+struct SupportLinks {
+    std::string web = "Help.htm"; // a web address, or a file of the program folder
+    std::string mail;             // empty: no mail link
+    std::string credits = "© 2026 Авторы «Тесмиры»";
+    std::string coordinatesPage = "https://www.openstreetmap.org/"; // where places are looked up
+    bool operator==(const SupportLinks&) const = default;
 };
 
 } // namespace tesmira

@@ -23,14 +23,14 @@ public:
     virtual ~SettingsStore() = default;
 
     // Whether the store exists at all (the key, the file), even with no values in it.
-    virtual bool Exists() const = 0;
+    virtual bool exists() const = 0;
     // The value called `name`; nothing when it is absent.
-    virtual std::optional<StoredValue> Read(const std::string& name) const = 0;
+    virtual std::optional<StoredValue> read(const std::string& name) const = 0;
     // Writes may be held back until Commit.
-    virtual void WriteNumber(const std::string& name, std::int32_t value) = 0;
-    virtual void WriteText(const std::string& name, const std::string& value) = 0;
+    virtual void writeNumber(const std::string& name, std::int32_t value) = 0;
+    virtual void writeText(const std::string& name, const std::string& value) = 0;
     // Makes the writes so far permanent (creating the store when needed); false when that failed.
-    virtual bool Commit() = 0;
+    virtual bool commit() = 0;
 };
 
 } // namespace tesmira

@@ -2,21 +2,21 @@
 
 namespace tesmira {
 
-bool MenuIdle::Painted() {
-    if (!MenuJustOpened) {
+bool MenuIdle::painted() {
+    if (!justOpened_) {
         return false;
     }
-    MenuJustOpened = false;
-    MenuIdleTicks = kIdleStart;
+    justOpened_ = false;
+    ticks_ = kIdleStart;
     return true;
 }
 
-bool MenuIdle::Second(bool pointerOnItem) {
+bool MenuIdle::second(bool pointerOnItem) {
     if (pointerOnItem) {
         return false;
     }
-    --MenuIdleTicks;
-    return MenuIdleTicks < 0;
+    --ticks_;
+    return ticks_ < 0;
 }
 
 } // namespace tesmira

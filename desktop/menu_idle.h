@@ -13,16 +13,20 @@ public:
     static constexpr std::int32_t kIdleStart = 4;
 
     // Just before the menu opens.
-    void Opening() { MenuJustOpened = true; }
+    void opening() { justOpened_ = true; }
     // The menu was painted. True on the first paint since it opened: the one-second timer starts.
-    bool Painted();
+    bool painted();
     // The pointer moved over an item, the separator included.
-    void Hovered() { MenuIdleTicks = kIdleStart; }
+    void hovered() { ticks_ = kIdleStart; }
     // One second of the timer. True when the menu must close now (the timer then stops).
-    bool Second(bool pointerOnItem);
+    bool second(bool pointerOnItem);
 
-    bool MenuJustOpened = false;
-    std::int32_t MenuIdleTicks = 0;
+    // The seconds left.
+    std::int32_t ticks() const { return ticks_; }
+
+private:
+    bool justOpened_ = false;
+    std::int32_t ticks_ = 0;
 };
 
 } // namespace tesmira

@@ -1,7 +1,10 @@
 #include "platform/paths.h"
 
+#include "tasks/task_file.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -9,7 +12,7 @@ namespace tesmira {
 
 namespace {
 
-const QString FolderName = QStringLiteral("Tesmira V1.0");
+const QString kFolderName = QString::fromLatin1(kDataFolderName);
 
 QString ConfigHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -40,7 +43,7 @@ QString DataFolder() {
 #endif
     if (base.isEmpty())
         return {};
-    return QDir(QDir::fromNativeSeparators(base)).filePath(FolderName);
+    return QDir(QDir::fromNativeSeparators(base)).filePath(kFolderName);
 }
 
 bool EnsureDataFolder() {
@@ -48,11 +51,23 @@ bool EnsureDataFolder() {
     return !folder.isEmpty() && QDir().mkpath(folder);
 }
 
+std::filesystem::path TaskFileLocation() {
+    return TaskFilePath(FileSystemPath(DataFolder()));
+}
+
+std::filesystem::path FileSystemPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
 QString SettingsLocation() {
 #ifdef Q_OS_WIN
     return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Tesmira V1.0\\Data");
 #else
-    return ConfigHome() + QLatin1Char('/') + FolderName + QStringLiteral("/Data.conf");
+    return ConfigHome() + QLatin1Char('/') + kFolderName + QStringLiteral("/Data.conf");
 #endif
 }
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <filesystem>
+
 namespace tesmira {
 
 // The folder of the bundled sounds, the help page and relative sound names: the executable's
@@ -16,6 +18,13 @@ QString ProgramFolderFor(const QString& executableFolder);
 QString DataFolder();
 // Creates the data folder when it is missing; false when there is none afterwards.
 bool EnsureDataFolder();
+
+// The task file in the data folder.
+std::filesystem::path TaskFileLocation();
+
+// A path as the file system functions of the standard library take it (UTF-16 on Windows, the
+// local 8-bit encoding elsewhere).
+std::filesystem::path FileSystemPath(const QString& path);
 
 // The settings: the INI file $XDG_CONFIG_HOME/Tesmira V1.0/Data.conf, or on Windows the registry
 // key HKEY_CURRENT_USER\SOFTWARE\Tesmira V1.0\Data.

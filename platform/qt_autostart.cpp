@@ -23,16 +23,16 @@ QtAutostart::QtAutostart()
           QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"),
           QCoreApplication::applicationFilePath()) {}
 
-bool QtAutostart::IsOn() const {
-    return QSettings(FLocation, QSettings::NativeFormat).contains(ValueName);
+bool QtAutostart::isOn() const {
+    return QSettings(location_, QSettings::NativeFormat).contains(ValueName);
 }
 
 // Quoted: an unquoted path with spaces in a Run value can start another program.
-bool QtAutostart::Set(bool on) {
-    QSettings run(FLocation, QSettings::NativeFormat);
+bool QtAutostart::set(bool on) {
+    QSettings run(location_, QSettings::NativeFormat);
     if (on)
         run.setValue(ValueName,
-                     QLatin1Char('"') + QDir::toNativeSeparators(FExecutable) + QLatin1Char('"'));
+                     QLatin1Char('"') + QDir::toNativeSeparators(executable_) + QLatin1Char('"'));
     else
         run.remove(ValueName);
     run.sync();
@@ -44,19 +44,19 @@ bool QtAutostart::Set(bool on) {
 QtAutostart::QtAutostart()
     : QtAutostart(AutostartEntryLocation(), QCoreApplication::applicationFilePath()) {}
 
-bool QtAutostart::IsOn() const {
-    return QFileInfo::exists(FLocation);
+bool QtAutostart::isOn() const {
+    return QFileInfo::exists(location_);
 }
 
-bool QtAutostart::Set(bool on) {
+bool QtAutostart::set(bool on) {
     if (!on)
-        return !QFileInfo::exists(FLocation) || QFile::remove(FLocation);
-    if (!QDir().mkpath(QFileInfo(FLocation).absolutePath()))
+        return !QFileInfo::exists(location_) || QFile::remove(location_);
+    if (!QDir().mkpath(QFileInfo(location_).absolutePath()))
         return false;
-    QSaveFile file(FLocation);
+    QSaveFile file(location_);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    std::string entry = AutostartEntry(QFileInfo(FExecutable).absoluteFilePath().toStdString());
+    std::string entry = AutostartEntry(QFileInfo(executable_).absoluteFilePath().toStdString());
     file.write(entry.data(), qint64(entry.size()));
     return file.commit();
 }
@@ -64,6 +64,6 @@ bool QtAutostart::Set(bool on) {
 #endif
 
 QtAutostart::QtAutostart(const QString& location, const QString& executable)
-    : FLocation(location), FExecutable(executable) {}
+    : location_(location), executable_(executable) {}
 
 } // namespace tesmira

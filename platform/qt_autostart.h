@@ -15,12 +15,12 @@ public:
     // `location`: the desktop entry file, or on Windows the Run key path.
     QtAutostart(const QString& location, const QString& executable);
 
-    bool IsOn() const override;
-    bool Set(bool on) override;
+    bool isOn() const override;
+    bool set(bool on) override;
 
 private:
-    QString FLocation;
-    QString FExecutable;
+    QString location_;
+    QString executable_;
 };
 
 } // namespace tesmira

@@ -6,7 +6,7 @@
 namespace tesmira {
 
 // Plain text: a message typed by the user is never read as markup.
-void QtMessageBoxes::ShowInformation(const std::string& text) {
+void QtMessageBoxes::showInformation(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), shown,

@@ -7,7 +7,7 @@ namespace tesmira {
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    void ShowInformation(const std::string& text) override;
+    void showInformation(const std::string& text) override;
 };
 
 } // namespace tesmira

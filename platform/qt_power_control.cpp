@@ -15,7 +15,7 @@ namespace tesmira {
 #ifdef Q_OS_WIN
 
 // Shutting down needs the shutdown privilege enabled in the process's own token.
-void QtPowerControl::PowerOff() {
+void QtPowerControl::powerOff() {
     HANDLE token = nullptr;
     if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
         TOKEN_PRIVILEGES privileges{};
@@ -34,7 +34,7 @@ void QtPowerControl::PowerOff() {
 
 // Not interactive: no authentication prompt. The reply is not awaited, so a bus that does not
 // answer cannot hold up the clock.
-void QtPowerControl::PowerOff() {
+void QtPowerControl::powerOff() {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));

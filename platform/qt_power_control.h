@@ -7,7 +7,7 @@ namespace tesmira {
 
 class QtPowerControl : public PowerControl {
 public:
-    void PowerOff() override;
+    void powerOff() override;
 };
 
 } // namespace tesmira

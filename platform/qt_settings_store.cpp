@@ -14,9 +14,9 @@ namespace tesmira {
 namespace {
 
 #ifdef Q_OS_WIN
-constexpr QSettings::Format UserFormat = QSettings::NativeFormat;
+constexpr QSettings::Format kUserFormat = QSettings::NativeFormat;
 #else
-constexpr QSettings::Format UserFormat = QSettings::IniFormat;
+constexpr QSettings::Format kUserFormat = QSettings::IniFormat;
 #endif
 
 QString Key(const std::string& name) {
@@ -25,17 +25,17 @@ QString Key(const std::string& name) {
 
 } // namespace
 
-QtSettingsStore::QtSettingsStore() : QtSettingsStore(SettingsLocation(), UserFormat) {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(SettingsLocation(), kUserFormat) {}
 
 QtSettingsStore::QtSettingsStore(const QString& location, QSettings::Format format)
-    : FLocation(location), FFormat(format), FSettings(location, format) {
-    FSettings.setFallbacksEnabled(false);
+    : location_(location), format_(format), settings_(location, format) {
+    settings_.setFallbacksEnabled(false);
 }
 
-bool QtSettingsStore::Exists() const {
+bool QtSettingsStore::exists() const {
 #ifdef Q_OS_WIN
-    if (FFormat == QSettings::NativeFormat) {
-        QString path = FLocation;
+    if (format_ == QSettings::NativeFormat) {
+        QString path = location_;
         path.remove(QStringLiteral("HKEY_CURRENT_USER\\"));
         HKEY key = nullptr;
         if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<LPCWSTR>(path.utf16()), 0, KEY_READ,
@@ -45,13 +45,13 @@ bool QtSettingsStore::Exists() const {
         return true;
     }
 #endif
-    return QFileInfo::exists(FLocation);
+    return QFileInfo::exists(location_);
 }
 
-std::optional<StoredValue> QtSettingsStore::Read(const std::string& name) const {
+std::optional<StoredValue> QtSettingsStore::read(const std::string& name) const {
     QVariant value;
     try {
-        value = FSettings.value(Key(name));
+        value = settings_.value(Key(name));
     } catch (const std::bad_alloc&) {
         // A damaged "@Variant(...)" value can claim gigabytes: unreadable, like a wrong type.
         return StoredValue{StoredValue::Kind::Other, {}};
@@ -69,19 +69,19 @@ std::optional<StoredValue> QtSettingsStore::Read(const std::string& name) const 
     }
 }
 
-void QtSettingsStore::WriteNumber(const std::string& name, std::int32_t value) {
-    FSettings.setValue(Key(name), int(value));
+void QtSettingsStore::writeNumber(const std::string& name, std::int32_t value) {
+    settings_.setValue(Key(name), int(value));
 }
 
-void QtSettingsStore::WriteText(const std::string& name, const std::string& value) {
-    FSettings.setValue(Key(name), QString::fromStdString(value));
+void QtSettingsStore::writeText(const std::string& name, const std::string& value) {
+    settings_.setValue(Key(name), QString::fromStdString(value));
 }
 
 // A damaged file reports a format error yet is rewritten with the new values: only a refused
 // write is a failure.
-bool QtSettingsStore::Commit() {
-    FSettings.sync();
-    return FSettings.status() != QSettings::AccessError;
+bool QtSettingsStore::commit() {
+    settings_.sync();
+    return settings_.status() != QSettings::AccessError;
 }
 
 } // namespace tesmira

@@ -14,16 +14,16 @@ public:
     // An INI file or a registry key path (native format on Windows).
     QtSettingsStore(const QString& location, QSettings::Format format);
 
-    bool Exists() const override;
-    std::optional<StoredValue> Read(const std::string& name) const override;
-    void WriteNumber(const std::string& name, std::int32_t value) override;
-    void WriteText(const std::string& name, const std::string& value) override;
-    bool Commit() override;
+    bool exists() const override;
+    std::optional<StoredValue> read(const std::string& name) const override;
+    void writeNumber(const std::string& name, std::int32_t value) override;
+    void writeText(const std::string& name, const std::string& value) override;
+    bool commit() override;
 
 private:
-    QString FLocation;
-    QSettings::Format FFormat;
-    QSettings FSettings;
+    QString location_;
+    QSettings::Format format_;
+    QSettings settings_;
 };
 
 } // namespace tesmira

@@ -3,6 +3,7 @@
 
 #include <QSoundEffect>
 #include <QString>
+#include <QUrl>
 
 #include "core/services.h"
 
@@ -13,11 +14,16 @@ public:
     // Relative names are taken from `programFolder`.
     explicit QtSoundPlayer(const QString& programFolder);
 
-    void Play(const std::string& wavFile) override;
+    void play(const std::string& wavFile) override;
+
+    // The file the player took last, and how far loading it went: a name it refused is never
+    // handed to Qt's loader.
+    QUrl source() const { return effect_.source(); }
+    QSoundEffect::Status status() const { return effect_.status(); }
 
 private:
-    QString FProgramFolder;
-    QSoundEffect FEffect;
+    QString programFolder_;
+    QSoundEffect effect_;
 };
 
 } // namespace tesmira

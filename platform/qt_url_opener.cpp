@@ -19,10 +19,10 @@ QUrl TargetUrl(const QString& target, const QString& folder) {
     return QUrl::fromLocalFile(file);
 }
 
-QtUrlOpener::QtUrlOpener(const QString& programFolder) : FProgramFolder(programFolder) {}
+QtUrlOpener::QtUrlOpener(const QString& programFolder) : programFolder_(programFolder) {}
 
-bool QtUrlOpener::Open(const std::string& target) {
-    QUrl url = TargetUrl(QString::fromStdString(target), FProgramFolder);
+bool QtUrlOpener::open(const std::string& target) {
+    QUrl url = TargetUrl(QString::fromStdString(target), programFolder_);
     return url.isValid() && QDesktopServices::openUrl(url);
 }
 

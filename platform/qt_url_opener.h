@@ -17,10 +17,10 @@ class QtUrlOpener : public UrlOpener {
 public:
     explicit QtUrlOpener(const QString& programFolder);
 
-    bool Open(const std::string& target) override;
+    bool open(const std::string& target) override;
 
 private:
-    QString FProgramFolder;
+    QString programFolder_;
 };
 
 } // namespace tesmira

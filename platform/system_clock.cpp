@@ -4,19 +4,18 @@
 
 namespace tesmira {
 
-LocalDateTime SystemClock::Local() const {
-    QDateTime now = QDateTime::currentDateTime();
-    QDate d = now.date();
-    QTime t = now.time();
-    return {d.year(),   d.month(),  d.day(),  t.hour(),
-            t.minute(), t.second(), t.msec(), d.dayOfWeek() % 7};
+DateTime SystemClock::local() const {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()};
 }
 
-int SystemClock::UtcOffsetSeconds() const {
+int SystemClock::utcOffsetSeconds() const {
     return QDateTime::currentDateTime().offsetFromUtc();
 }
 
-std::int64_t SystemClock::SecondsSince1970() const {
+std::int64_t SystemClock::secondsSince1970() const {
     return QDateTime::currentSecsSinceEpoch();
 }
 

@@ -7,9 +7,9 @@ namespace tesmira {
 
 class SystemClock : public Clock {
 public:
-    LocalDateTime Local() const override;
-    int UtcOffsetSeconds() const override;
-    std::int64_t SecondsSince1970() const override;
+    DateTime local() const override;
+    int utcOffsetSeconds() const override;
+    std::int64_t secondsSince1970() const override;
 };
 
 } // namespace tesmira

@@ -5,10 +5,10 @@
 namespace tesmira {
 
 SystemServices::SystemServices()
-    : FProgramFolder(tesmira::ProgramFolder()), FSound(FProgramFolder), FOpener(FProgramFolder) {}
+    : programFolder_(tesmira::ProgramFolder()), sound_(programFolder_), opener_(programFolder_) {}
 
-Services SystemServices::All() {
-    return {&FClock, &FSettings, &FAutostart, &FSound, &FMessages, &FOpener, &FPower};
+Services SystemServices::all() {
+    return {&clock_, &settings_, &autostart_, &sound_, &messages_, &opener_, &power_};
 }
 
 } // namespace tesmira

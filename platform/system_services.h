@@ -20,19 +20,19 @@ public:
     SystemServices(const SystemServices&) = delete;
     SystemServices& operator=(const SystemServices&) = delete;
 
-    const QString& ProgramFolder() const { return FProgramFolder; }
+    const QString& programFolder() const { return programFolder_; }
     // Pointers into this object.
-    Services All();
+    Services all();
 
 private:
-    QString FProgramFolder;
-    SystemClock FClock;
-    QtSettingsStore FSettings;
-    QtAutostart FAutostart;
-    QtSoundPlayer FSound;
-    QtMessageBoxes FMessages;
-    QtUrlOpener FOpener;
-    QtPowerControl FPower;
+    QString programFolder_;
+    SystemClock clock_;
+    QtSettingsStore settings_;
+    QtAutostart autostart_;
+    QtSoundPlayer sound_;
+    QtMessageBoxes messages_;
+    QtUrlOpener opener_;
+    QtPowerControl power_;
 };
 
 } // namespace tesmira

@@ -11,8 +11,8 @@ namespace tesmira {
 
 // Signed arc minutes, north and east positive, within the ranges the settings dialog accepts.
 struct ZonePlace {
-    int shirota = 0;
-    int dolgota = 0;
+    int latitudeArcmin = 0;
+    int longitudeArcmin = 0;
 
     friend bool operator==(const ZonePlace&, const ZonePlace&) = default;
 };

@@ -1,50 +1,45 @@
-// The clock window: a borderless, see-through view of the face, driven by the tick once a
-// second. It owns the settings the face reads, keeps running while hidden and moves when its
-// panel is dragged.
+// The clock window: a borderless, see-through view of the face, driven by the tick once a second.
+// It shows the settings model's record, keeps running while hidden and moves when its panel is
+// dragged.
 #pragma once
 
 #include "core/services.h"
-#include "core/settings.h"
-#include "desktop/window_position.h"
 #include "face/clock_tick.h"
 
 #include <QGraphicsView>
-#include <QImage>
 #include <QPointF>
 #include <QTimer>
 
 namespace tesmira {
 
 class FaceScene;
+class SettingsModel;
 
-class TWndMain : public QGraphicsView {
+class ClockWindow : public QGraphicsView {
     Q_OBJECT
 public:
-    // Builds the face, loads the stored settings and runs the first, quiet tick.
-    explicit TWndMain(const Services& services, QWidget* parent = nullptr);
+    // Builds the face over the settings of `settings` (placed where they were stored) and runs the
+    // first, quiet tick. The settings outlive the window.
+    ClockWindow(const Services& services, const SettingsModel& settings, QWidget* parent = nullptr);
 
-    // The creation event: scales the label fonts to the screen and starts the timer.
-    void FormCreate();
+    // Once shown: scales the label fonts to the screen and starts the timer.
+    void start();
 
     // The tick, run by the timer once a second.
-    void TimerTimer();
+    void tick();
     // Redraws everything at once, without a sound.
-    void ForceRefresh();
+    void refresh();
 
-    ClockSettings& settings() { return FSettings; }
-    ClockTick& tick() { return FTick; }
-    FaceScene& face() { return *FScene; }
-    const SolarDay& solarDay() const { return FTick.lastPass().sun; }
-    const SectorTimeTable& sectorTimes() const { return FTick.lastPass().times; }
-    bool moved() const { return FMoved; }
+    const FaceScene& face() const { return *face_; }
+    FaceScene& face() { return *face_; }
+    const ClockTick& clockTick() const { return tick_; }
+    const SolarDay& solarDay() const { return tick_.lastPass().sun; }
+    const SectorTimeTable& sectorTimes() const { return tick_.lastPass().times; }
+    bool moved() const { return moved_; }
     // The tip of the notification-area icon, as the last period change left it.
-    const QString& trayTip() const { return FTrayTip; }
+    const QString& trayTip() const { return trayTip_; }
     // Writes the position when the window was dragged during this run.
-    void SavePositionIfMoved();
-
-    // Drag state, in iPanel coordinates; FDragX is -1000 when no drag is under way.
-    int FDragX = -1000;
-    int FDragY = 0;
+    void savePositionIfMoved();
 
 signals:
     void trayTipChanged(const QString& tip);
@@ -59,26 +54,27 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Image1MouseDown(Qt::MouseButton button, QPointF pos);
-    void Image1MouseMove(Qt::MouseButtons buttons, QPointF pos);
-    void Image1MouseUp();
+    // The settings as the face shows them: the view selector at the stored mode (when
+    // `selectStoredMode`), the time label of the time view, everything redrawn at once.
+    void applySettings(bool selectStoredMode);
+    void placeAtStart();
+    void dragStart(Qt::MouseButton button, QPointF pos);
+    void dragMove(Qt::MouseButtons buttons, QPointF pos);
+    void dragEnd();
     void viewValueChanged(double value);
-    void applyPass(const MinutePass& pass);
-    void applyPeriod(int mode, int k);
+    void showPeriod(int mode, int period);
     void play(int slot);
     TickSettings tickSettings() const;
 
-    Services FServices;
-    ClockSettings FSettings;
-    ClockTick FTick;
-    FaceScene* FScene;
-    TickGeometry FGeometry;
-    QImage FRingBitmap;
-    SkyBand FPaintedSky; // the band FRingBitmap holds
-    QTimer Timer;
-    QPointF FHourHome;
-    QString FTrayTip;
-    bool FMoved = false;
+    Services services_;
+    const SettingsModel& settings_;
+    ClockTick tick_;
+    FaceScene* face_;
+    QTimer timer_;
+    QString trayTip_;
+    // Where the drag took the panel, in its coordinates; none while no drag is under way.
+    std::optional<QPoint> dragAnchor_;
+    bool moved_ = false;
 };
 
 } // namespace tesmira

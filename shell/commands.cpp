@@ -7,72 +7,57 @@
 
 namespace tesmira {
 
-Commands::Commands(TWndMain& clock, UrlOpener* opener, QObject* parent)
-    : QObject(parent), FClock(clock), FOpener(opener) {
-    connect(&clock, &TWndMain::settingsClicked, this,
-            [this] { iSettingsClick(SettingsSender::Gear); });
+Commands::Commands(ClockWindow& clock, UrlOpener* opener, QObject* parent)
+    : QObject(parent), clock_(clock), opener_(opener) {
+    connect(&clock, &ClockWindow::settingsClicked, this,
+            [this] { openSettings(SettingsSender::Gear); });
 }
 
-void Commands::post(void (Commands::*command)()) {
+template <typename Command> void Commands::post(Command command) {
     QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
 }
 
-void Commands::mShowClick() {
-    FClock.setVisible(!FClock.isVisible());
+void Commands::toggleClock() {
+    clock_.setVisible(!clock_.isVisible());
 }
 
-void Commands::iSettingsClick(SettingsSender sender) {
+void Commands::openSettings(SettingsSender sender) {
     if (sender == SettingsSender::Gear) {
-        emit showSettingsRequested();
+        emit settingsRequested();
     } else {
-        post(&Commands::WM_SHOWSETTINGS);
+        post([this] { emit settingsRequested(); });
     }
 }
 
-void Commands::mEventsClick() {
-    post(&Commands::WM_SHOWTASKS);
+void Commands::openTasks() {
+    post([this] { emit tasksRequested(); });
 }
 
-void Commands::mHelpClick() {
-    post(&Commands::WM_SHOWHELP);
+void Commands::openHelp() {
+    post([this] {
+        if (opener_) {
+            opener_->open("Help.htm");
+        }
+    });
 }
 
-void Commands::mAboutClick() {
-    post(&Commands::WM_SHOWABOUT);
+void Commands::openAbout() {
+    post([this] { emit aboutRequested(); });
 }
 
-void Commands::CloseClick() {
-    FClock.hide();
-    WindowEnd();
+void Commands::quit() {
+    clock_.hide();
+    windowEnd();
     QCoreApplication::quit();
 }
 
-void Commands::WindowEnd() {
-    if (FEnded) {
+void Commands::windowEnd() {
+    if (ended_) {
         return;
     }
-    FEnded = true;
-    FClock.SavePositionIfMoved();
+    ended_ = true;
+    clock_.savePositionIfMoved();
     emit windowEnded();
-}
-
-void Commands::WM_SHOWSETTINGS() {
-    emit showSettingsRequested();
-}
-
-void Commands::WM_SHOWTASKS() {
-    emit showTasksRequested();
-}
-
-void Commands::WM_SHOWABOUT() {
-    emit showAboutRequested();
-}
-
-// Fire and forget: a missing page opens nothing and nothing is reported.
-void Commands::WM_SHOWHELP() {
-    if (FOpener) {
-        FOpener->Open("Help.htm");
-    }
 }
 
 } // namespace tesmira

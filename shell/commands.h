@@ -8,7 +8,7 @@
 
 namespace tesmira {
 
-class TWndMain;
+class ClockWindow;
 class UrlOpener;
 
 class Commands : public QObject {
@@ -18,41 +18,37 @@ public:
     // menu has closed.
     enum class SettingsSender { Gear, Menu };
 
-    Commands(TWndMain& clock, UrlOpener* opener, QObject* parent = nullptr);
+    Commands(ClockWindow& clock, UrlOpener* opener, QObject* parent = nullptr);
 
     // Hides a shown clock, shows a hidden one (without bringing it to the front).
-    void mShowClick();
-    void iSettingsClick(SettingsSender sender);
-    void mEventsClick();
-    void mHelpClick();
-    void mAboutClick();
+    void toggleClock();
+    void openSettings(SettingsSender sender);
+    void openTasks();
+    // Opens the help page of the program folder; a missing page opens nothing and says nothing.
+    void openHelp();
+    void openAbout();
     // "Выход": the window end, then the program quits.
-    void CloseClick();
+    void quit();
 
     // The end of the clock's window, at quit and when the session ends: the position is stored
     // when the clock was dragged during this run, and the notification-area icon goes away.
     // Runs once.
-    void WindowEnd();
+    void windowEnd();
 
 signals:
-    void showSettingsRequested();
-    void showTasksRequested();
-    void showAboutRequested();
+    void settingsRequested();
+    void tasksRequested();
+    void aboutRequested();
     // The window end has run: the icon is to be removed.
     void windowEnded();
 
-private slots:
-    void WM_SHOWSETTINGS();
-    void WM_SHOWTASKS();
-    void WM_SHOWABOUT();
-    void WM_SHOWHELP();
-
 private:
-    void post(void (Commands::*command)());
+    // Runs `command` once the event loop is back.
+    template <typename Command> void post(Command command);
 
-    TWndMain& FClock;
-    UrlOpener* FOpener;
-    bool FEnded = false;
+    ClockWindow& clock_;
+    UrlOpener* opener_;
+    bool ended_ = false;
 };
 
 } // namespace tesmira

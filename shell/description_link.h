@@ -5,15 +5,15 @@
 namespace tesmira {
 
 class Clock;
-class TfrmDesc;
-class TWndMain;
+class ClockWindow;
+class DescriptionWindow;
 
 // Sector i (0..11) of the clock's current layout, described for today in the current mode.
-void SectorClick(TWndMain& clock, TfrmDesc& desc, const Clock& time, int i);
+void DescribeSector(ClockWindow& clock, DescriptionWindow& description, const Clock& time, int i);
 // The summary of today with the sun the clock last computed.
-void CentreClick(TWndMain& clock, TfrmDesc& desc, const Clock& time);
+void DescribeDay(ClockWindow& clock, DescriptionWindow& description, const Clock& time);
 
 // Connects the clock's sector, centre-disc and close clicks to the description window.
-void LinkDescription(TWndMain& clock, TfrmDesc& desc, const Clock& time);
+void LinkDescription(ClockWindow& clock, DescriptionWindow& description, const Clock& time);
 
 } // namespace tesmira

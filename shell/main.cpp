@@ -1,4 +1,6 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
+#include "platform/paths.h"
+#include "platform/system_services.h"
 #include "platform/termination.h"
 #include "shell/application.h"
 
@@ -20,7 +22,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     tesmira::QuitOnTerminationSignals();
     try {
-        tesmira::Application tesmira;
+        tesmira::SystemServices system;
+        tesmira::Application tesmira(system.all(),
+                                     {system.programFolder(), tesmira::TaskFileLocation()});
         return app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Tesmira"), QString::fromUtf8(e.what()));

@@ -10,26 +10,26 @@
 namespace tesmira {
 
 PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {
-    setObjectName(QStringLiteral("pm"));
+    setObjectName(QStringLiteral("popupMenu"));
     auto item = [this](const char* name, const QString& text) {
         QAction* a = addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         return a;
     };
-    mShow = item("mShow", QStringLiteral("Свернуть"));
-    mSettings = item("mSettings", QStringLiteral("Настройки..."));
-    mEvents = item("mEvents", QStringLiteral("Задания..."));
-    mHelp = item("mHelp", QStringLiteral("Справка..."));
-    mAbout = item("mAbout", QStringLiteral("О Программе..."));
-    MenuItem4 = addSeparator();
-    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
-    mExit = item("mExit", QStringLiteral("Выход"));
+    showItem = item("showItem", QStringLiteral("Свернуть"));
+    settingsItem = item("settingsItem", QStringLiteral("Настройки..."));
+    tasksItem = item("tasksItem", QStringLiteral("Задания..."));
+    helpItem = item("helpItem", QStringLiteral("Справка..."));
+    aboutItem = item("aboutItem", QStringLiteral("О Программе..."));
+    separator = addSeparator();
+    separator->setObjectName(QStringLiteral("separator"));
+    exitItem = item("exitItem", QStringLiteral("Выход"));
 
-    FIdleTimer.setInterval(1000);
-    connect(&FIdleTimer, &QTimer::timeout, this, &PopupMenu::IdleSecond);
+    idleTimer_.setInterval(1000);
+    connect(&idleTimer_, &QTimer::timeout, this, &PopupMenu::idleSecond);
 }
 
-QPoint PopupMenu::PlaceFor(QPoint cursor) const {
+QPoint PopupMenu::placeFor(QPoint cursor) const {
     const QScreen* screen = QGuiApplication::screenAt(cursor);
     if (!screen) {
         screen = QGuiApplication::primaryScreen();
@@ -47,48 +47,40 @@ QPoint PopupMenu::PlaceFor(QPoint cursor) const {
     return {p.x, p.y};
 }
 
-void PopupMenu::OpenAt(QPoint cursor, bool clockVisible) {
-    mShow->setText(clockVisible ? QStringLiteral("Свернуть") : QStringLiteral("Отобразить"));
-    FIdle.Opening();
-    popup(PlaceFor(cursor));
+void PopupMenu::openAt(QPoint cursor, bool clockVisible) {
+    showItem->setText(clockVisible ? QStringLiteral("Свернуть") : QStringLiteral("Отобразить"));
+    idle_.opening();
+    popup(placeFor(cursor));
 }
 
 void PopupMenu::paintEvent(QPaintEvent* event) {
     QMenu::paintEvent(event);
-    mAboutPaint();
-}
-
-void PopupMenu::mAboutPaint() {
-    if (FIdle.Painted()) {
-        FIdleTimer.start();
+    if (idle_.painted()) {
+        idleTimer_.start();
     }
 }
 
 void PopupMenu::mouseMoveEvent(QMouseEvent* event) {
     QMenu::mouseMoveEvent(event);
     if (actionAt(event->position().toPoint())) {
-        mAboutMouseMove();
+        idle_.hovered();
     }
 }
 
-void PopupMenu::mAboutMouseMove() {
-    FIdle.Hovered();
-}
-
-bool PopupMenu::PointerOnItem() const {
+bool PopupMenu::pointerOnItem() const {
     return isVisible() && actionAt(mapFromGlobal(QCursor::pos())) != nullptr;
 }
 
-void PopupMenu::IdleSecond() {
-    if (FIdle.Second(PointerOnItem())) {
-        FIdleTimer.stop();
+void PopupMenu::idleSecond() {
+    if (idle_.second(pointerOnItem())) {
+        idleTimer_.stop();
         close();
     }
 }
 
 // A menu closed by a choice or a click elsewhere needs no count-down.
 void PopupMenu::hideEvent(QHideEvent* event) {
-    FIdleTimer.stop();
+    idleTimer_.stop();
     QMenu::hideEvent(event);
 }
 

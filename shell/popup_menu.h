@@ -1,4 +1,4 @@
-// The popup menu `pm` of the notification-area icon, and of the clock's panel when the desktop
+// The popup menu of the notification-area icon, and of the clock's panel when the desktop
 // has no notification area. It opens at a place computed from the click and closes by itself
 // after five idle seconds.
 #pragma once
@@ -16,23 +16,23 @@ public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
     // Opens the menu for a click at `cursor` (screen coordinates). `clockVisible` chooses the
-    // text of mShow: "Свернуть" to hide a shown clock, "Отобразить" to show a hidden one.
-    void OpenAt(QPoint cursor, bool clockVisible);
-    // The corner OpenAt places a menu of this size at, on the screen of `cursor`.
-    QPoint PlaceFor(QPoint cursor) const;
+    // text of the first item: "Свернуть" to hide a shown clock, "Отобразить" to show a hidden one.
+    void openAt(QPoint cursor, bool clockVisible);
+    // The corner openAt places a menu of this size at, on the screen of `cursor`.
+    QPoint placeFor(QPoint cursor) const;
 
     // One second of the idle timer: closes the menu when five idle seconds have passed.
-    void IdleSecond();
-    const MenuIdle& idle() const { return FIdle; }
-    bool idleTimerActive() const { return FIdleTimer.isActive(); }
+    void idleSecond();
+    const MenuIdle& idle() const { return idle_; }
+    bool idleTimerActive() const { return idleTimer_.isActive(); }
 
-    QAction* mShow;
-    QAction* mSettings;
-    QAction* mEvents;
-    QAction* mHelp;
-    QAction* mAbout;
-    QAction* MenuItem4;
-    QAction* mExit;
+    QAction* showItem;
+    QAction* settingsItem;
+    QAction* tasksItem;
+    QAction* helpItem;
+    QAction* aboutItem;
+    QAction* separator;
+    QAction* exitItem;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,12 +40,10 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void mAboutPaint();
-    void mAboutMouseMove();
-    bool PointerOnItem() const;
+    bool pointerOnItem() const;
 
-    MenuIdle FIdle;
-    QTimer FIdleTimer;
+    MenuIdle idle_;
+    QTimer idleTimer_;
 };
 
 } // namespace tesmira

@@ -1,37 +1,40 @@
 #include "shell/task_runner.h"
 
 #include "core/clock.h"
-#include "windows/tasks/tasks_dialog.h"
+#include "core/task_store.h"
 
 namespace tesmira {
 
-void ServiceTaskActions::PlaySound(const std::string& file) {
-    if (FServices.sound)
-        FServices.sound->Play(file);
+void ServiceTaskActions::playSound(const std::string& file) {
+    if (services_.sound) {
+        services_.sound->play(file);
+    }
 }
 
-void ServiceTaskActions::ShowMessage(const std::string& text) {
-    if (FServices.messages)
-        FServices.messages->ShowInformation(text);
+void ServiceTaskActions::showMessage(const std::string& text) {
+    if (services_.messages) {
+        services_.messages->showInformation(text);
+    }
 }
 
-void ServiceTaskActions::OpenFile(const std::string& file) {
-    if (FServices.opener)
-        FServices.opener->Open(file);
+void ServiceTaskActions::openFile(const std::string& file) {
+    if (services_.opener) {
+        services_.opener->open(file);
+    }
 }
 
-void ServiceTaskActions::PowerOff() {
-    if (FServices.power)
-        FServices.power->PowerOff();
+void ServiceTaskActions::powerOff() {
+    if (services_.power) {
+        services_.power->powerOff();
+    }
 }
 
-TaskRunnerLink::TaskRunnerLink(const Services& services, const TfrmUserEvents& tasksWindow,
-                               QObject* parent)
-    : QObject(parent), FServices(services), FTasksWindow(tasksWindow), FActions(services) {}
+TaskRunner::TaskRunner(const Services& services, const TaskStore& store, QObject* parent)
+    : QObject(parent), services_(services), store_(store), actions_(services) {}
 
-void TaskRunnerLink::RunDueTasks(int hour, int minute, int dayNumber) {
-    tesmira::RunDueTasks(LastTaskMinute, FServices.clock->SecondsSince1970(), &FTasksWindow.tasks(),
-                         TaskTick{hour, minute, static_cast<double>(dayNumber)}, FActions);
+void TaskRunner::runDueTasks(int hour, int minute, int dayNumber) {
+    RunDueTasks(lastTaskMinute_, services_.clock->secondsSince1970(), &store_.tasks(),
+                TaskTick{hour, minute, static_cast<double>(dayNumber)}, actions_);
 }
 
 } // namespace tesmira

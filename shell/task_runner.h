@@ -1,5 +1,5 @@
-// The task runner of the running program: on every clock tick it fires the due tasks of the
-// tasks window's list through the platform services.
+// The task runner of the running program: on every clock tick it fires the due tasks of the task
+// store through the platform services.
 #pragma once
 
 #include "core/services.h"
@@ -10,43 +10,42 @@
 
 namespace tesmira {
 
-class TfrmUserEvents;
+class TaskStore;
 
 // The task actions over the platform: the shared sound player (relative names from the program
 // folder), an information box on top that returns when closed, the desktop's opener, logind's
 // power-off.
 class ServiceTaskActions : public TaskActions {
 public:
-    explicit ServiceTaskActions(const Services& services) : FServices(services) {}
+    explicit ServiceTaskActions(const Services& services) : services_(services) {}
 
-    void PlaySound(const std::string& file) override;
-    void ShowMessage(const std::string& text) override;
-    void OpenFile(const std::string& file) override;
-    void PowerOff() override;
+    void playSound(const std::string& file) override;
+    void showMessage(const std::string& text) override;
+    void openFile(const std::string& file) override;
+    void powerOff() override;
 
 private:
-    Services FServices;
+    Services services_;
 };
 
-class TaskRunnerLink : public QObject {
+class TaskRunner : public QObject {
     Q_OBJECT
 public:
-    // Runs for the tasks of `tasksWindow`, which outlives this object.
-    TaskRunnerLink(const Services& services, const TfrmUserEvents& tasksWindow,
-                   QObject* parent = nullptr);
+    // Runs the tasks of `store`, which outlives this object.
+    TaskRunner(const Services& services, const TaskStore& store, QObject* parent = nullptr);
 
-    std::int32_t lastTaskMinute() const { return LastTaskMinute; }
+    std::int32_t lastTaskMinute() const { return lastTaskMinute_; }
 
 public slots:
     // The tick's local hour, minute and day number; the seconds since 1970 are read now, at the
     // end of the tick.
-    void RunDueTasks(int hour, int minute, int dayNumber);
+    void runDueTasks(int hour, int minute, int dayNumber);
 
 private:
-    Services FServices;
-    const TfrmUserEvents& FTasksWindow;
-    ServiceTaskActions FActions;
-    std::int32_t LastTaskMinute = -1;
+    Services services_;
+    const TaskStore& store_;
+    ServiceTaskActions actions_;
+    std::int32_t lastTaskMinute_ = -1;
 };
 
 } // namespace tesmira

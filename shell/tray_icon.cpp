@@ -1,9 +1,9 @@
 #include "shell/tray_icon.h"
 
+#include "resources/art_catalog.h"
 #include "shell/clock_window.h"
 #include "shell/commands.h"
 #include "windows/face/face_scene.h"
-#include "windows/face/picture_item.h"
 
 #include <QCursor>
 #include <QIcon>
@@ -13,7 +13,7 @@ namespace {
 
 QIcon programIcon() {
     QIcon icon(QStringLiteral(":/art/tesmira.svg"));
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : IconSizes()) {
         icon.addFile(QStringLiteral(":/art/tesmira-%1.png").arg(size), QSize(size, size));
     }
     return icon;
@@ -27,59 +27,58 @@ QString TrayToolTip(const QString& tip) {
     return text;
 }
 
-TrayIcon::TrayIcon(TWndMain& clock, Commands& commands, QObject* parent)
-    : QObject(parent), FClock(clock) {
-    FIcon.setIcon(programIcon());
-    FIcon.setToolTip(TrayToolTip(clock.trayTip()));
-    connect(
-        &FIcon, &QSystemTrayIcon::activated, this,
-        [this](QSystemTrayIcon::ActivationReason reason) { Activated(reason, QCursor::pos()); });
-    connect(&clock, &TWndMain::trayTipChanged, this, &TrayIcon::UpdateTrayTip);
-    connect(clock.face().iPanel, &PictureItem::pressed, this,
-            [this](Qt::MouseButton button, QPointF) { PanelPressed(button); });
+TrayIcon::TrayIcon(ClockWindow& clock, Commands& commands, QObject* parent)
+    : QObject(parent), clock_(clock) {
+    icon_.setIcon(programIcon());
+    icon_.setToolTip(TrayToolTip(clock.trayTip()));
+    connect(&icon_, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { activate(reason, QCursor::pos()); });
+    connect(&clock, &ClockWindow::trayTipChanged, this, &TrayIcon::setTip);
+    connect(&clock.face(), &FaceScene::panelPressed, this,
+            [this](Qt::MouseButton button, QPointF) { panelPressed(button); });
 
-    connect(FMenu.mShow, &QAction::triggered, &commands, &Commands::mShowClick);
-    connect(FMenu.mSettings, &QAction::triggered, &commands,
-            [&commands] { commands.iSettingsClick(Commands::SettingsSender::Menu); });
-    connect(FMenu.mEvents, &QAction::triggered, &commands, &Commands::mEventsClick);
-    connect(FMenu.mHelp, &QAction::triggered, &commands, &Commands::mHelpClick);
-    connect(FMenu.mAbout, &QAction::triggered, &commands, &Commands::mAboutClick);
-    connect(FMenu.mExit, &QAction::triggered, &commands, &Commands::CloseClick);
-    connect(&commands, &Commands::windowEnded, this, &TrayIcon::RemoveIcon);
+    connect(menu_.showItem, &QAction::triggered, &commands, &Commands::toggleClock);
+    connect(menu_.settingsItem, &QAction::triggered, &commands,
+            [&commands] { commands.openSettings(Commands::SettingsSender::Menu); });
+    connect(menu_.tasksItem, &QAction::triggered, &commands, &Commands::openTasks);
+    connect(menu_.helpItem, &QAction::triggered, &commands, &Commands::openHelp);
+    connect(menu_.aboutItem, &QAction::triggered, &commands, &Commands::openAbout);
+    connect(menu_.exitItem, &QAction::triggered, &commands, &Commands::quit);
+    connect(&commands, &Commands::windowEnded, this, &TrayIcon::removeIcon);
 
     // Without a notification area Qt keeps the icon and shows it once one appears.
-    FIcon.show();
+    icon_.show();
 }
 
-void TrayIcon::Activated(QSystemTrayIcon::ActivationReason reason, QPoint cursor) {
+void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason, QPoint cursor) {
     if (reason == QSystemTrayIcon::Context) {
-        OpenMenu(cursor);
+        openMenu(cursor);
     } else if (reason == QSystemTrayIcon::Trigger) {
-        FClock.show();
-        FClock.raise();
-        FClock.activateWindow();
+        clock_.show();
+        clock_.raise();
+        clock_.activateWindow();
     }
 }
 
-void TrayIcon::OpenMenu(QPoint cursor) {
-    FMenu.OpenAt(cursor, FClock.isVisible());
+void TrayIcon::openMenu(QPoint cursor) {
+    menu_.openAt(cursor, clock_.isVisible());
 }
 
 // The drag takes the left button; the right one opens the menu when there is no icon to click.
-void TrayIcon::PanelPressed(Qt::MouseButton button) {
+void TrayIcon::panelPressed(Qt::MouseButton button) {
     if (button == Qt::RightButton && !QSystemTrayIcon::isSystemTrayAvailable()) {
-        OpenMenu(QCursor::pos());
+        openMenu(QCursor::pos());
     }
 }
 
 // Qt adds the icon again by itself when the notification area restarts.
-void TrayIcon::UpdateTrayTip(const QString& tip) {
-    FIcon.setToolTip(TrayToolTip(tip));
+void TrayIcon::setTip(const QString& tip) {
+    icon_.setToolTip(TrayToolTip(tip));
 }
 
-void TrayIcon::RemoveIcon() {
-    FMenu.close();
-    FIcon.hide();
+void TrayIcon::removeIcon() {
+    menu_.close();
+    icon_.hide();
 }
 
 } // namespace tesmira

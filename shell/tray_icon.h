@@ -12,30 +12,30 @@
 namespace tesmira {
 
 class Commands;
-class TWndMain;
+class ClockWindow;
 
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(TWndMain& clock, Commands& commands, QObject* parent = nullptr);
+    TrayIcon(ClockWindow& clock, Commands& commands, QObject* parent = nullptr);
 
-    QSystemTrayIcon& icon() { return FIcon; }
-    PopupMenu& pm() { return FMenu; }
+    QSystemTrayIcon& icon() { return icon_; }
+    PopupMenu& menu() { return menu_; }
 
     // The icon's callback: left click shows the clock in front, right click opens the menu at
     // `cursor`.
-    void Activated(QSystemTrayIcon::ActivationReason reason, QPoint cursor);
-    // Opens the menu for a click at `cursor`, mShow matching the clock's visibility.
-    void OpenMenu(QPoint cursor);
+    void activate(QSystemTrayIcon::ActivationReason reason, QPoint cursor);
+    // Opens the menu for a click at `cursor`, its first item matching the clock's visibility.
+    void openMenu(QPoint cursor);
 
 private:
-    void PanelPressed(Qt::MouseButton button);
-    void UpdateTrayTip(const QString& tip);
-    void RemoveIcon();
+    void panelPressed(Qt::MouseButton button);
+    void setTip(const QString& tip);
+    void removeIcon();
 
-    TWndMain& FClock;
-    PopupMenu FMenu;
-    QSystemTrayIcon FIcon;
+    ClockWindow& clock_;
+    PopupMenu menu_;
+    QSystemTrayIcon icon_;
 };
 
 // The tip as the icon shows it: plain text with "\n" line breaks.

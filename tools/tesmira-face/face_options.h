@@ -10,10 +10,10 @@
 namespace tesmira {
 
 struct FaceOptions {
-    LocalDateTime at;
+    DateTime at;
     int utcOffsetSeconds = 0;
-    // Dolgota, Shirota, HCalcNo, IntNo, VosxodCalcNo and TimeView as the clock stores them.
-    ClockSettings settings;
+    // The place, the double-hours, the mode, the horizon and the time view; the rest default.
+    Settings settings;
     std::string out;
 };
 

@@ -1,6 +1,6 @@
 // tesmira-sun: the sun table of a place, one line per date, optionally with the dial's sectors.
 #include "astronomy/solar_day.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/sectors.h"
 
 #include "tools/cli/parse_number.h"

@@ -23,7 +23,7 @@ QLabel* fitLabel(QWidget* parent, int x, int y, const QString& text) {
     return l;
 }
 
-QPixmap emblem() {
+QPixmap emblemPicture() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
     QPixmap p(dpr > 1 ? QStringLiteral(":/art/emblem@2x.png") : QStringLiteral(":/art/emblem.png"));
@@ -50,80 +50,80 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-TfrmAbout::TfrmAbout(const AboutSettings& settings, UrlOpener* opener, QWidget* parent)
+AboutDialog::AboutDialog(const SupportLinks& links, UrlOpener* opener, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      FSettings(settings), FOpener(opener) {
-    setObjectName(QStringLiteral("TfrmAbout"));
+      links_(links), opener_(opener) {
+    setObjectName(QStringLiteral("aboutDialog"));
     setWindowTitle(QStringLiteral("О Программе \"Тесмира\""));
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
 
-    Image1 = new QLabel(this);
-    Image1->setGeometry(12, 9, 50, 50);
-    Image1->setPixmap(emblem());
-    Image1->setScaledContents(true);
+    emblem = new QLabel(this);
+    emblem->setGeometry(12, 9, 50, 50);
+    emblem->setPixmap(emblemPicture());
+    emblem->setScaledContents(true);
 
-    Label1 = fitLabel(this, 80, 16, QStringLiteral("Тесмира"));
-    QFont bold = Label1->font();
+    name = fitLabel(this, 80, 16, QStringLiteral("Тесмира"));
+    QFont bold = name->font();
     bold.setBold(true);
-    Label1->setFont(bold);
-    Label1->adjustSize();
-    lbVet = fitLabel(this, 171, 16, QStringLiteral("Версия 1.0"));
+    name->setFont(bold);
+    name->adjustSize();
+    version = fitLabel(this, 171, 16, QStringLiteral("Версия 1.0"));
     // Fonts wider than the design's would run the version into the build: keep a gap.
-    const int versionEnd = lbVet->x() + lbVet->width();
-    lbBuild =
+    const int versionEnd = version->x() + version->width();
+    build =
         fitLabel(this, std::max(232, versionEnd + kLabelGap), 16, QStringLiteral("Сборка 210  "));
-    lbCopy = fitLabel(this, 80, 40, QString::fromStdString(FSettings.Credits));
+    credits = fitLabel(this, 80, 40, QString::fromStdString(links_.credits));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Поддержка"), this);
-    GroupBox1->setGeometry(80, 64, 233, 81);
-    InetAddres = new LinkLabel(GroupBox1);
-    InetAddres->setText(QString::fromStdString(FSettings.SupportWeb));
-    InetAddres->move(24, 24);
-    InetAddres->adjustSize();
-    InetAddres->setToolTip(InetAddres->text());
-    InetAddres->setVisible(!FSettings.SupportWeb.empty());
-    Mail = new LinkLabel(GroupBox1);
-    Mail->setText(QString::fromStdString(FSettings.SupportMail));
-    Mail->move(24, 48);
-    Mail->adjustSize();
-    Mail->setToolTip(Mail->text());
-    Mail->setVisible(!FSettings.SupportMail.empty());
-    GroupBox1->setVisible(InetAddres->isVisibleTo(GroupBox1) || Mail->isVisibleTo(GroupBox1));
-    connect(InetAddres, &LinkLabel::clicked, this, &TfrmAbout::InetAddresClick);
-    connect(Mail, &LinkLabel::clicked, this, &TfrmAbout::MailClick);
+    supportGroup = new QGroupBox(QStringLiteral("Поддержка"), this);
+    supportGroup->setGeometry(80, 64, 233, 81);
+    webLink = new LinkLabel(supportGroup);
+    webLink->setText(QString::fromStdString(links_.web));
+    webLink->move(24, 24);
+    webLink->adjustSize();
+    webLink->setToolTip(webLink->text());
+    webLink->setVisible(!links_.web.empty());
+    mailLink = new LinkLabel(supportGroup);
+    mailLink->setText(QString::fromStdString(links_.mail));
+    mailLink->move(24, 48);
+    mailLink->adjustSize();
+    mailLink->setToolTip(mailLink->text());
+    mailLink->setVisible(!links_.mail.empty());
+    supportGroup->setVisible(webLink->isVisibleTo(supportGroup) ||
+                             mailLink->isVisibleTo(supportGroup));
+    connect(webLink, &LinkLabel::clicked, this, &AboutDialog::openWeb);
+    connect(mailLink, &LinkLabel::clicked, this, &AboutDialog::writeMail);
 
-    Line1 = new LineWidget(QColor::fromRgba(0xFF696969), 2, Qt::FlatCap, this);
-    Line1->setGeometry(80, 223, 244, 5);
+    line = new LineWidget(QColor::fromRgba(0xFF696969), 2, Qt::FlatCap, this);
+    line->setGeometry(80, 223, 244, 5);
 
-    CornerButton1 = new QPushButton(QStringLiteral("OK"), this);
-    CornerButton1->setGeometry(233, 232, 80, 22);
-    CornerButton1->setDefault(true);
-    CornerButton1->setStyleSheet(
+    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton->setGeometry(233, 232, 80, 22);
+    okButton->setDefault(true);
+    okButton->setStyleSheet(
         QStringLiteral("QPushButton { border: 1px solid palette(dark); border-radius: 3px;"
                        " background: palette(button); }"
                        "QPushButton:hover { background: palette(light); }"
                        "QPushButton:pressed { background: palette(mid); }"
                        "QPushButton:focus { border-color: palette(highlight); }"));
-    connect(CornerButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const struct {
         QWidget* w;
         const char* name;
-    } names[] = {{Image1, "Image1"},         {Label1, "Label1"},
-                 {lbVet, "lbVet"},           {lbBuild, "lbBuild"},
-                 {lbCopy, "lbCopy"},         {GroupBox1, "GroupBox1"},
-                 {InetAddres, "InetAddres"}, {Mail, "Mail"},
-                 {Line1, "Line1"},           {CornerButton1, "CornerButton1"}};
+    } names[] = {{emblem, "emblem"},    {name, "name"},         {version, "version"},
+                 {build, "build"},      {credits, "credits"},   {supportGroup, "supportGroup"},
+                 {webLink, "webLink"},  {mailLink, "mailLink"}, {line, "line"},
+                 {okButton, "okButton"}};
     for (const auto& n : names) {
         n.w->setObjectName(QLatin1String(n.name));
     }
     setFixedSize(320, 260);
 }
 
-void TfrmAbout::showAbout() {
+void AboutDialog::showAbout() {
     if (isVisible()) {
         raise();
         activateWindow();
@@ -137,15 +137,15 @@ void TfrmAbout::showAbout() {
     exec();
 }
 
-void TfrmAbout::InetAddresClick() {
-    if (FOpener) {
-        FOpener->Open(FSettings.SupportWeb);
+void AboutDialog::openWeb() {
+    if (opener_) {
+        opener_->open(links_.web);
     }
 }
 
-void TfrmAbout::MailClick() {
-    if (FOpener) {
-        FOpener->Open("mailto:" + FSettings.SupportMail);
+void AboutDialog::writeMail() {
+    if (opener_) {
+        opener_->open("mailto:" + links_.mail);
     }
 }
 

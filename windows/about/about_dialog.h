@@ -2,7 +2,7 @@
 // Created once, hidden; showAbout() opens it modally in the middle of the screen.
 #pragma once
 
-#include "core/about_settings.h"
+#include "core/settings.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -27,33 +27,33 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-class TfrmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     // `opener` opens the links; without one they do nothing.
-    TfrmAbout(const AboutSettings& settings, UrlOpener* opener, QWidget* parent = nullptr);
+    AboutDialog(const SupportLinks& links, UrlOpener* opener, QWidget* parent = nullptr);
 
-    QLabel* Image1;
-    QLabel* Label1;
-    QLabel* lbVet;
-    QLabel* lbBuild;
-    QLabel* lbCopy;
-    QGroupBox* GroupBox1;
-    LinkLabel* InetAddres;
-    LinkLabel* Mail;
-    QWidget* Line1;
-    QPushButton* CornerButton1;
+    QLabel* emblem;
+    QLabel* name;
+    QLabel* version;
+    QLabel* build;
+    QLabel* credits;
+    QGroupBox* supportGroup;
+    LinkLabel* webLink;
+    LinkLabel* mailLink;
+    QWidget* line;
+    QPushButton* okButton;
 
 public slots:
     // Centres the window on the primary screen and runs it modally; an open one is brought forward.
     void showAbout();
 
 private:
-    void InetAddresClick();
-    void MailClick();
+    void openWeb();
+    void writeMail();
 
-    AboutSettings FSettings;
-    UrlOpener* FOpener;
+    SupportLinks links_;
+    UrlOpener* opener_;
 };
 
 } // namespace tesmira

@@ -47,10 +47,10 @@ constexpr int kTextWidth = 424;
 
 } // namespace
 
-TfrmDesc::TfrmDesc(QWidget* parent)
+DescriptionWindow::DescriptionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("TfrmDesc"));
+    setObjectName(QStringLiteral("descriptionWindow"));
     setWindowTitle(QStringLiteral("Описание"));
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor::fromRgba(0xFF4C5465));
@@ -61,76 +61,81 @@ TfrmDesc::TfrmDesc(QWidget* parent)
     const QColor white(0xFFFFFFFF), moccasin(0xFFFFE4B5);
     const Qt::Alignment centred = Qt::AlignCenter;
     const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
-    lbHourName = label(this, {5, 11, 426, 15}, fontOf(arial, 14, true), white, centred, false);
-    lbTimeSpan = label(this, {3, 31, 428, 15}, fontOf(arial, 14, true), white, centred, false);
-    tInt = label(this, {5, kDescriptionTextTop, kTextWidth, 97}, fontOf({}, 12, false), moccasin,
-                 topLeft, true);
-    lbDayName = label(this, {3, 155, 429, kDescriptionDayNameHeight}, fontOf(arial, 14, true),
+    periodTitle_ = label(this, {5, 11, 426, 15}, fontOf(arial, 14, true), white, centred, false);
+    timeSpan_ = label(this, {3, 31, 428, 15}, fontOf(arial, 14, true), white, centred, false);
+    periodText_ = label(this, {5, kDescriptionTextTop, kTextWidth, 97}, fontOf({}, 12, false),
+                        moccasin, topLeft, true);
+    dayTitle_ = label(this, {3, 155, 429, kDescriptionDayTitleHeight}, fontOf(arial, 14, true),
                       white, centred, false);
-    tIntDay = label(this, {5, 174, kTextWidth, 71}, fontOf({}, 12, false), moccasin, topLeft, true);
-    Line2 = new LineWidget(QColor::fromRgba(0xFF696969), 3, Qt::RoundCap, this);
-    Line2->setGeometry(4, 250, 426, kDescriptionLineHeight);
-    lbAction = label(this, {4, 265, 425, 31}, fontOf({}, 14, true), white, centred, true);
+    dayText_ =
+        label(this, {5, 174, kTextWidth, 71}, fontOf({}, 12, false), moccasin, topLeft, true);
+    line_ = new LineWidget(QColor::fromRgba(0xFF696969), 3, Qt::RoundCap, this);
+    line_->setGeometry(4, 250, 426, kDescriptionLineHeight);
+    action_ = label(this, {4, 265, 425, 31}, fontOf({}, 14, true), white, centred, true);
 
     const struct {
         QWidget* w;
         const char* name;
-    } names[] = {{lbHourName, "lbHourName"}, {lbTimeSpan, "lbTimeSpan"}, {tInt, "tInt"},
-                 {lbDayName, "lbDayName"},   {tIntDay, "tIntDay"},       {Line2, "Line2"},
-                 {lbAction, "lbAction"}};
+    } names[] = {{periodTitle_, "periodTitle"},
+                 {timeSpan_, "timeSpan"},
+                 {periodText_, "periodText"},
+                 {dayTitle_, "dayTitle"},
+                 {dayText_, "dayText"},
+                 {line_, "line"},
+                 {action_, "action"}};
     for (const auto& n : names) {
         n.w->setObjectName(QLatin1String(n.name));
     }
     setFixedSize(kDescriptionWidth, 296);
 }
 
-void TfrmDesc::FillDescription(const SectorRequest& request) {
-    FMode = request.mode;
+void DescriptionWindow::fill(const SectorRequest& request) {
+    mode_ = request.mode;
     const DescriptionTexts t = SectorTexts(request);
-    lbDayName->setVisible(t.dayShown);
-    tIntDay->setVisible(t.dayShown);
-    Line2->show();
-    lbAction->show();
+    dayTitle_->setVisible(t.dayShown);
+    dayText_->setVisible(t.dayShown);
+    line_->show();
+    action_->show();
 
-    lbHourName->setText(text(t.hourName));
-    lbTimeSpan->setText(text(t.timeSpan));
-    tInt->setFont(fontOf({}, 12, false));
-    tInt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tInt->setText(text(t.intText));
+    periodTitle_->setText(text(t.periodTitle));
+    timeSpan_->setText(text(t.timeSpan));
+    periodText_->setFont(fontOf({}, 12, false));
+    periodText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    periodText_->setText(text(t.periodText));
     if (t.dayShown) {
-        lbDayName->setText(text(t.dayName));
-        tIntDay->setText(text(t.intDay));
+        dayTitle_->setText(text(t.dayTitle));
+        dayText_->setText(text(t.dayText));
     }
-    lbAction->setText(text(t.action));
+    action_->setText(text(t.action));
     layOut();
 }
 
-void TfrmDesc::FillDescription(const DaySummary& summary) {
-    FMode = kSummaryMode;
-    for (QWidget* w : {static_cast<QWidget*>(lbDayName), static_cast<QWidget*>(tIntDay),
-                       static_cast<QWidget*>(Line2), static_cast<QWidget*>(lbAction)}) {
+void DescriptionWindow::fill(const DaySummary& summary) {
+    mode_ = kSummaryMode;
+    for (QWidget* w : {static_cast<QWidget*>(dayTitle_), static_cast<QWidget*>(dayText_),
+                       static_cast<QWidget*>(line_), static_cast<QWidget*>(action_)}) {
         w->hide();
     }
-    tInt->setFont(fontOf({}, 15, false));
-    tInt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    tInt->setText(text(summary.body));
-    lbHourName->setText(text(summary.heading));
-    lbTimeSpan->setText(text(summary.dateLine));
+    periodText_->setFont(fontOf({}, 15, false));
+    periodText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    periodText_->setText(text(summary.body));
+    periodTitle_->setText(text(summary.heading));
+    timeSpan_->setText(text(summary.dateLine));
     layOut();
 }
 
-void TfrmDesc::layOut() {
-    fitHeight(tInt);
-    fitHeight(tIntDay);
-    const DescriptionLayout l = LayOutDescription(FMode, tInt->height(), tIntDay->height());
-    setTop(lbDayName, l.dayNameTop);
-    setTop(tIntDay, l.intDayTop);
-    setTop(Line2, l.line2Top);
-    lbAction->setGeometry(lbAction->x(), l.actionTop, lbAction->width(), l.actionHeight);
+void DescriptionWindow::layOut() {
+    fitHeight(periodText_);
+    fitHeight(dayText_);
+    const DescriptionLayout l = LayOutDescription(mode_, periodText_->height(), dayText_->height());
+    setTop(dayTitle_, l.dayTitleTop);
+    setTop(dayText_, l.dayTextTop);
+    setTop(line_, l.lineTop);
+    action_->setGeometry(action_->x(), l.actionTop, action_->width(), l.actionHeight);
     setFixedSize(kDescriptionWidth, l.clientHeight);
 }
 
-void TfrmDesc::ShowBeside(const QRect& clock) {
+void DescriptionWindow::showBeside(const QRect& clock) {
     if (!isVisible()) {
         const ScreenPoint p =
             DescriptionPlace({clock.x(), clock.y()}, clock.width(), frameGeometry().width());
@@ -141,7 +146,7 @@ void TfrmDesc::ShowBeside(const QRect& clock) {
 }
 
 // Escape closes it, as it does a dialog.
-void TfrmDesc::keyPressEvent(QKeyEvent* event) {
+void DescriptionWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         close();
         return;

@@ -13,29 +13,30 @@
 
 namespace tesmira {
 
-class TfrmDesc : public QWidget {
+class DescriptionWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmDesc(QWidget* parent = nullptr);
+    explicit DescriptionWindow(QWidget* parent = nullptr);
 
     // Sets the texts, the rows shown, their vertical places and the window's height; neither shows
     // nor moves the window.
-    void FillDescription(const SectorRequest& request); // modes 0, 1, 2
-    void FillDescription(const DaySummary& summary);    // the summary layout
+    void fill(const SectorRequest& request); // modes 0, 1, 2
+    void fill(const DaySummary& summary);    // the summary layout
 
     // Shows the window; a hidden one first opens beside the clock whose frame is `clock`.
-    void ShowBeside(const QRect& clock);
+    void showBeside(const QRect& clock);
 
     // The mode of the last fill: 0, 1, 2, or -1 for the summary.
-    int mode() const { return FMode; }
+    int mode() const { return mode_; }
 
-    QLabel* lbHourName;
-    QLabel* lbTimeSpan;
-    QLabel* tInt;
-    QLabel* lbDayName;
-    QLabel* tIntDay;
-    LineWidget* Line2;
-    QLabel* lbAction;
+    // The rows, top to bottom, for reading.
+    const QLabel& periodTitle() const { return *periodTitle_; }
+    const QLabel& timeSpan() const { return *timeSpan_; }
+    const QLabel& periodText() const { return *periodText_; }
+    const QLabel& dayTitle() const { return *dayTitle_; }
+    const QLabel& dayText() const { return *dayText_; }
+    const LineWidget& line() const { return *line_; }
+    const QLabel& action() const { return *action_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,7 +44,14 @@ protected:
 private:
     void layOut();
 
-    int FMode = 0;
+    QLabel* periodTitle_;
+    QLabel* timeSpan_;
+    QLabel* periodText_;
+    QLabel* dayTitle_;
+    QLabel* dayText_;
+    LineWidget* line_;
+    QLabel* action_;
+    int mode_ = 0;
 };
 
 } // namespace tesmira

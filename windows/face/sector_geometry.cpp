@@ -1,5 +1,7 @@
 #include "windows/face/sector_geometry.h"
 
+#include "engine/modes.h"
+
 #include <cmath>
 
 namespace tesmira {
@@ -18,13 +20,10 @@ std::optional<PictogramPlace> PictogramRect(double startAngle, double endAngle, 
 }
 
 std::optional<int> PictogramFrame(int sector, int mode) {
-    if (mode == 2) {
-        if (sector % 2 != 0) {
-            return std::nullopt;
-        }
-        return sector / 2;
+    if (!OpensPeriod(mode, sector)) {
+        return std::nullopt;
     }
-    return sector;
+    return PeriodOfSector(mode, sector);
 }
 
 } // namespace tesmira

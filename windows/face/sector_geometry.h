@@ -18,8 +18,7 @@ struct PictogramPlace {
 std::optional<PictogramPlace> PictogramRect(double startAngle, double endAngle, double width,
                                             double height);
 
-// Frame of the mode's strip that sector i shows: i, or i / 2 in mode 2 where only even
-// sectors show one. None for an odd sector in mode 2.
+// Frame of the mode's strip that sector i shows: its period's, on the period's first sector only.
 std::optional<int> PictogramFrame(int sector, int mode);
 
 } // namespace tesmira

@@ -6,9 +6,9 @@
 namespace tesmira {
 namespace {
 
-constexpr int CaptionIndent = 8;
-constexpr int CaptionPadding = 3;
-constexpr qreal CornerRadius = 3;
+constexpr int kCaptionIndent = 8;
+constexpr int kCaptionPadding = 3;
+constexpr qreal kCornerRadius = 3;
 
 } // namespace
 
@@ -17,7 +17,7 @@ GroupFrameGeometry LayOutGroupFrame(QSize size, int fontHeight, int captionWidth
     const qreal top = fontHeight / 2;
     g.frame = QRectF(0.5, top + 0.5, size.width() - 1.0, size.height() - top - 1.0);
     if (captionWidth > 0) {
-        g.caption = QRect(CaptionIndent, 0, captionWidth + 2 * CaptionPadding, fontHeight);
+        g.caption = QRect(kCaptionIndent, 0, captionWidth + 2 * kCaptionPadding, fontHeight);
     }
     return g;
 }
@@ -38,7 +38,7 @@ void GroupFrame::paintEvent(QPaintEvent*) {
         painter.setClipPath(outside.subtracted(gap));
     }
     painter.setPen(QPen(palette().color(QPalette::Light), 1));
-    painter.drawRoundedRect(g.frame, CornerRadius, CornerRadius);
+    painter.drawRoundedRect(g.frame, kCornerRadius, kCornerRadius);
     painter.setClipping(false);
     if (!g.caption.isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,

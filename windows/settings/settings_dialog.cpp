@@ -1,7 +1,5 @@
 #include "windows/settings/settings_dialog.h"
 
-#include "core/settings_store.h"
-#include "core/stored_settings.h"
 #include "platform/paths.h"
 #include "platform/zone_probe.h"
 #include "settings/coordinate_keys.h"
@@ -29,32 +27,41 @@
 #include <QTreeWidget>
 
 #include <initializer_list>
+#include <iterator>
+#include <span>
 
 namespace tesmira {
 namespace {
 
-constexpr const char* DefaultCoordinatesPage = "https://www.openstreetmap.org/";
-constexpr const char* NoSound = "Нет";
+constexpr const char* kNoSound = "Нет";
 
-struct SoundGroup {
+// The tree's groups: a group switch of the settings each, over the leaves of its sound slots.
+struct SoundGroupRow {
     const char* heading;
+    bool Settings::*groupSwitch;
     int firstSlot;
     std::initializer_list<const char*> leaves;
 };
 
-const SoundGroup SoundGroups[] = {
+const SoundGroupRow kSoundGroups[] = {
     {"Наступление часа",
-     FirstHourSlot,
+     &Settings::hourSounds,
+     kFirstHourSlot,
      {"Крысы", "Быка", "Тигра", "Кролика", "Дракона", "Змеи", "Лошади", "Барана", "Обезьяны",
       "Петуха", "Собаки", "Свиньи"}},
     {"Наступление меридиана",
-     FirstMeridianSlot,
+     &Settings::meridianSounds,
+     kFirstMeridianSlot,
      {"Желчного пузыря", "Печени", "Легких", "Толстого кишечника", "Желудка",
       "Поджелудочной железы", "Сердца", "Тонкого кишечника", "Мочевого пузыря", "Почек",
       "Перикарда", "Тройного обогревателя"}},
-    {"События дня", SunriseSlot, {"Восход солнца", "Заход солнца", "Полдень", "Полночь"}},
+    {"События дня",
+     &Settings::daySounds,
+     kSunriseSlot,
+     {"Восход солнца", "Заход солнца", "Полдень", "Полночь"}},
     {"Наступление дош Аюрведы",
-     FirstDoshaSlot,
+     &Settings::doshaSounds,
+     kFirstDoshaSlot,
      {"Период Питта-ночь", "Период Вата-ночь", "Период Капха-утро", "Период Питта-день",
       "Период Вата-день", "Период Капха-вечер"}},
 };
@@ -89,7 +96,7 @@ QPalette windowPalette() {
 }
 
 // Thin scroll bars for the sound tree.
-constexpr const char* ThinScrollBar = R"(
+constexpr const char* kThinScrollBar = R"(
 QScrollBar { background: #E3E6EC; margin: 0; }
 QScrollBar:vertical { width: 10px; }
 QScrollBar:horizontal { height: 10px; }
@@ -112,7 +119,7 @@ QRadioButton* radio(QWidget* parent, const char* name, const char* text, int x, 
 }
 
 // Checks the button at `index` and clears the others; an index outside the group clears all.
-void checkOnly(std::initializer_list<QRadioButton*> group, int index) {
+void checkOnly(std::span<QRadioButton* const> group, int index) {
     int i = 0;
     for (QRadioButton* button : group) {
         button->setAutoExclusive(false);
@@ -122,7 +129,7 @@ void checkOnly(std::initializer_list<QRadioButton*> group, int index) {
 }
 
 // The index of the checked button, if one is.
-std::optional<int> checkedIndex(std::initializer_list<QRadioButton*> group) {
+std::optional<int> checkedIndex(std::span<QRadioButton* const> group) {
     int i = 0;
     for (const QRadioButton* button : group) {
         if (button->isChecked()) {
@@ -136,13 +143,13 @@ std::optional<int> checkedIndex(std::initializer_list<QRadioButton*> group) {
 int keyCodeOf(int qtKey) {
     switch (qtKey) {
     case Qt::Key_Left:
-        return KeyLeft;
+        return kKeyLeft;
     case Qt::Key_Right:
-        return KeyRight;
+        return kKeyRight;
     case Qt::Key_Backspace:
-        return KeyBackspace;
+        return kKeyBackspace;
     case Qt::Key_Delete:
-        return KeyDelete;
+        return kKeyDelete;
     default:
         return 0;
     }
@@ -164,47 +171,40 @@ CoordinateBoxState stateOf(const QLineEdit* box, const std::string& text) {
 
 } // namespace
 
-std::string CoordinatesPageAddress(const SettingsStore* store) {
-    if (store) {
-        if (const auto stored = store->Read("CoordinatesPage");
-            stored && stored->kind == StoredValue::Kind::Text && !stored->text.empty()) {
-            return stored->text;
-        }
-    }
-    return DefaultCoordinatesPage;
-}
+SettingsDialog::SettingsDialog(const Services& services, const QString& programFolder,
+                               const std::string& coordinatesPage, QWidget* parent)
+    : QDialog(parent), services_(services), programFolder_(programFolder),
+      coordinatesPage_(coordinatesPage) {
+    makeWindow();
+    makeTree();
 
-TfrmSettings::TfrmSettings(const Services& services, const QString& programFolder, QWidget* parent)
-    : QDialog(parent), FServices(services), FProgramFolder(programFolder) {
-    buildWindow();
-    buildTree();
-
-    connect(tv, &QTreeWidget::itemSelectionChanged, this, &TfrmSettings::tvClick);
-    connect(cbWaves, &QComboBox::activated, this, [this] {
-        FWavesTyped = false;
-        cbWavesChange();
+    connect(soundTree, &QTreeWidget::itemSelectionChanged, this,
+            &SettingsDialog::showSelectedSound);
+    connect(soundBox, &QComboBox::activated, this, [this] {
+        soundTyped_ = false;
+        applySoundChoice();
     });
-    connect(cbWaves->lineEdit(), &QLineEdit::textEdited, this, [this] { FWavesTyped = true; });
-    connect(cbWaves->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        if (FWavesTyped) {
-            FWavesTyped = false;
-            cbWavesChange();
+    connect(soundBox->lineEdit(), &QLineEdit::textEdited, this, [this] { soundTyped_ = true; });
+    connect(soundBox->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (soundTyped_) {
+            soundTyped_ = false;
+            applySoundChoice();
         }
     });
-    connect(cbWaves, &QComboBox::editTextChanged, this, [this] { UpdateSoundButtons(); });
-    connect(btPlay, &QPushButton::clicked, this, &TfrmSettings::btPlayClick);
-    connect(btOpen, &QPushButton::clicked, this, &TfrmSettings::btOpenClick);
-    connect(btZone, &QToolButton::clicked, this, &TfrmSettings::btZoneClick);
-    connect(btOk, &QPushButton::clicked, this, &TfrmSettings::btOkClick);
-    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
-    edDolgota->installEventFilter(this);
-    edShirota->installEventFilter(this);
-    Label1->installEventFilter(this);
-    UpdateSoundButtons();
+    connect(soundBox, &QComboBox::editTextChanged, this, [this] { updateSoundButtons(); });
+    connect(playButton, &QPushButton::clicked, this, &SettingsDialog::playChosen);
+    connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseSound);
+    connect(zoneButton, &QToolButton::clicked, this, &SettingsDialog::fillFromZone);
+    connect(okButton, &QPushButton::clicked, this, &SettingsDialog::confirm);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    longitudeBox->installEventFilter(this);
+    latitudeBox->installEventFilter(this);
+    placeCaption->installEventFilter(this);
+    updateSoundButtons();
 }
 
-void TfrmSettings::buildWindow() {
-    setObjectName(QStringLiteral("frmSettings"));
+void SettingsDialog::makeWindow() {
+    setObjectName(QStringLiteral("settingsDialog"));
     setWindowTitle(QStringLiteral("Настройки"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -215,140 +215,146 @@ void TfrmSettings::buildWindow() {
     f.setPixelSize(12);
     setFont(f);
 
-    GroupBox6 = place(new GroupFrame(QStringLiteral("Отображение времени"), this), "GroupBox6", 5,
-                      5, 314, 41);
-    rbTime0 = radio(GroupBox6, "rbTime0", "ЧЧ:ММ", 12, 16, 65, 19);
-    rbTime1 = radio(GroupBox6, "rbTime1", "ЧЧ:ММ:СС", 179, 16, 83, 19);
+    auto* timeGroup = place(new GroupFrame(QStringLiteral("Отображение времени"), this),
+                            "timeGroup", 5, 5, 314, 41);
+    timeWithoutSeconds = radio(timeGroup, "timeWithoutSeconds", "ЧЧ:ММ", 12, 16, 65, 19);
+    timeWithSeconds = radio(timeGroup, "timeWithSeconds", "ЧЧ:ММ:СС", 179, 16, 83, 19);
 
-    GroupBox1 = place(new GroupFrame(QString(), this), "GroupBox1", 5, 52, 161, 84);
-    Label2 = place(new QLabel(QStringLiteral("Долгота"), GroupBox1), "Label2", 16, 28, 51, 15);
-    edDolgota = place(new QLineEdit(GroupBox1), "edDolgota", 71, 25, 62, 21);
-    Label3 = place(new QLabel(QStringLiteral("Широта"), GroupBox1), "Label3", 16, 55, 51, 15);
-    edShirota = place(new QLineEdit(GroupBox1), "edShirota", 71, 52, 62, 21);
-    Label2->setBuddy(edDolgota);
-    Label3->setBuddy(edShirota);
+    auto* placeGroup = place(new GroupFrame(QString(), this), "placeGroup", 5, 52, 161, 84);
+    auto* longitudeLabel =
+        place(new QLabel(QStringLiteral("Долгота"), placeGroup), "longitudeLabel", 16, 28, 51, 15);
+    longitudeBox = place(new QLineEdit(placeGroup), "longitudeBox", 71, 25, 62, 21);
+    auto* latitudeLabel =
+        place(new QLabel(QStringLiteral("Широта"), placeGroup), "latitudeLabel", 16, 55, 51, 15);
+    latitudeBox = place(new QLineEdit(placeGroup), "latitudeBox", 71, 52, 62, 21);
+    longitudeLabel->setBuddy(longitudeBox);
+    latitudeLabel->setBuddy(latitudeBox);
     // Beside both boxes, since it fills both; the layout leaves no room for a captioned button.
-    btZone = place(new QToolButton(GroupBox1), "btZone", 137, 25, 19, 48);
-    btZone->setText(QStringLiteral("По часовому поясу"));
-    btZone->setToolTip(QStringLiteral("По часовому поясу"));
-    btZone->setAccessibleName(QStringLiteral("По часовому поясу"));
-    btZone->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    btZone->setIcon(ZoneButtonIcon(palette().color(QPalette::ButtonText)));
-    btZone->setIconSize(QSize(14, 14));
+    zoneButton = place(new QToolButton(placeGroup), "zoneButton", 137, 25, 19, 48);
+    zoneButton->setText(QStringLiteral("По часовому поясу"));
+    zoneButton->setToolTip(QStringLiteral("По часовому поясу"));
+    zoneButton->setAccessibleName(QStringLiteral("По часовому поясу"));
+    zoneButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    zoneButton->setIcon(ZoneButtonIcon(palette().color(QPalette::ButtonText)));
+    zoneButton->setIconSize(QSize(14, 14));
 
-    GroupBox2 = place(new GroupFrame(QStringLiteral("Длительность часов"), this), "GroupBox2", 172,
-                      53, 147, 84);
-    rbL1 = radio(GroupBox2, "rbL1", "Постоянная", 12, 20, 95, 19);
-    rbL2 = radio(GroupBox2, "rbL2", "Переменная", 12, 38, 95, 19);
-    rbL3 = radio(GroupBox2, "rbL3", "Интегральная", 12, 56, 100, 19);
+    auto* hourGroup = place(new GroupFrame(QStringLiteral("Длительность часов"), this),
+                            "hourLengthGroup", 172, 53, 147, 84);
+    hourLengthButtons = {radio(hourGroup, "constantHours", "Постоянная", 12, 20, 95, 19),
+                         radio(hourGroup, "variableHours", "Переменная", 12, 38, 95, 19),
+                         radio(hourGroup, "integralHours", "Интегральная", 12, 56, 100, 19)};
 
-    GroupBox3 =
-        place(new GroupFrame(QStringLiteral("Интерпретации"), this), "GroupBox3", 5, 143, 161, 81);
-    rbInt2 = radio(GroupBox3, "rbInt2", "По меридианам", 12, 19, 117, 19);
-    rbInt1 = radio(GroupBox3, "rbInt1", "По знакам животных", 12, 38, 141, 19);
-    rbInt3 = radio(GroupBox3, "rbInt3", "По дошам Аюрведы", 12, 56, 133, 19);
+    auto* modeGroup =
+        place(new GroupFrame(QStringLiteral("Интерпретации"), this), "modeGroup", 5, 143, 161, 81);
+    modeButtons = {radio(modeGroup, "meridianMode", "По меридианам", 12, 19, 117, 19),
+                   radio(modeGroup, "animalMode", "По знакам животных", 12, 38, 141, 19),
+                   radio(modeGroup, "doshaMode", "По дошам Аюрведы", 12, 56, 133, 19)};
 
-    GroupBox4 = place(new GroupFrame(QStringLiteral("Восход солнца"), this), "GroupBox4", 172, 143,
-                      147, 81);
-    rbTop = radio(GroupBox4, "rbTop", "По верхнему краю", 12, 23, 127, 19);
-    rbCenter = radio(GroupBox4, "rbCenter", "По центру диска", 12, 48, 119, 19);
+    auto* sunriseGroup = place(new GroupFrame(QStringLiteral("Восход солнца"), this),
+                               "sunriseGroup", 172, 143, 147, 81);
+    sunriseButtons = {radio(sunriseGroup, "upperLimb", "По верхнему краю", 12, 23, 127, 19),
+                      radio(sunriseGroup, "discCentre", "По центру диска", 12, 48, 119, 19)};
 
-    GroupBox5 = place(new GroupFrame(QStringLiteral("Звуковое сопровождение событий"), this),
-                      "GroupBox5", 5, 229, 315, 224);
-    tv = place(new QTreeWidget(GroupBox5), "tv", 18, 27, 288, 154);
-    Label4 = place(new QLabel(QStringLiteral("Звук"), GroupBox5), "Label4", 16, 193, 31, 15);
-    cbWaves = place(new QComboBox(GroupBox5), "cbWaves", 45, 190, 215, 22);
-    cbWaves->setEditable(true);
-    cbWaves->setInsertPolicy(QComboBox::NoInsert);
-    Label4->setBuddy(cbWaves);
-    btPlay = place(new QPushButton(QStringLiteral("▶"), GroupBox5), "btPlay", 261, 190, 22, 22);
-    btOpen = place(new QPushButton(QStringLiteral("..."), GroupBox5), "btOpen", 284, 190, 22, 22);
-    for (QPushButton* small : {btPlay, btOpen}) {
+    auto* soundGroup = place(new GroupFrame(QStringLiteral("Звуковое сопровождение событий"), this),
+                             "soundGroup", 5, 229, 315, 224);
+    soundTree = place(new QTreeWidget(soundGroup), "soundTree", 18, 27, 288, 154);
+    auto* soundLabel =
+        place(new QLabel(QStringLiteral("Звук"), soundGroup), "soundLabel", 16, 193, 31, 15);
+    soundBox = place(new QComboBox(soundGroup), "soundBox", 45, 190, 215, 22);
+    soundBox->setEditable(true);
+    soundBox->setInsertPolicy(QComboBox::NoInsert);
+    soundLabel->setBuddy(soundBox);
+    playButton =
+        place(new QPushButton(QStringLiteral("▶"), soundGroup), "playButton", 261, 190, 22, 22);
+    browseButton =
+        place(new QPushButton(QStringLiteral("..."), soundGroup), "browseButton", 284, 190, 22, 22);
+    for (QPushButton* small : {playButton, browseButton}) {
         small->setAutoDefault(false);
     }
 
-    cbRunWindows = place(new QCheckBox(QStringLiteral("Запускать с Windows"), this), "cbRunWindows",
+    autostartBox = place(new QCheckBox(QStringLiteral("Запускать с Windows"), this), "autostartBox",
                          91, 460, 143, 16);
-    btOk = place(new QPushButton(QStringLiteral("OK"), this), "btOk", 74, 485, 80, 22);
-    btCancel = place(new QPushButton(QStringLiteral("Отмена"), this), "btCancel", 170, 485, 80, 22);
-    btOk->setDefault(true);
-    btCancel->setAutoDefault(false);
+    okButton = place(new QPushButton(QStringLiteral("OK"), this), "okButton", 74, 485, 80, 22);
+    cancelButton =
+        place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 170, 485, 80, 22);
+    okButton->setDefault(true);
+    cancelButton->setAutoDefault(false);
 
     // The place group's caption, drawn over the group's top edge; a click opens the map.
-    Label1 =
-        place(new QLabel(QStringLiteral("Положение программы"), this), "Label1", 22, 52, 127, 15);
-    QFont underlined = Label1->font();
+    placeCaption = place(new QLabel(QStringLiteral("Положение программы"), this), "placeCaption",
+                         22, 52, 127, 15);
+    QFont underlined = placeCaption->font();
     underlined.setUnderline(true);
-    Label1->setFont(underlined);
-    Label1->setCursor(Qt::PointingHandCursor);
-    Label1->setToolTip(QStringLiteral("Найти координаты на карте"));
-    QPalette link = Label1->palette();
+    placeCaption->setFont(underlined);
+    placeCaption->setCursor(Qt::PointingHandCursor);
+    placeCaption->setToolTip(QStringLiteral("Найти координаты на карте"));
+    QPalette link = placeCaption->palette();
     link.setColor(QPalette::WindowText, link.color(QPalette::Link));
-    Label1->setPalette(link);
-    Label1->setAutoFillBackground(true);
-    Label1->setContentsMargins(3, 0, 3, 0);
-    Label1->resize(Label1->sizeHint().width(), 15);
-    Label1->raise();
+    placeCaption->setPalette(link);
+    placeCaption->setAutoFillBackground(true);
+    placeCaption->setContentsMargins(3, 0, 3, 0);
+    placeCaption->resize(placeCaption->sizeHint().width(), 15);
+    placeCaption->raise();
 
-    od = new QFileDialog(this);
-    od->setObjectName(QStringLiteral("od"));
-    od->setFileMode(QFileDialog::ExistingFile);
-    od->setAcceptMode(QFileDialog::AcceptOpen);
-    od->setNameFilter(QStringLiteral("Звуковые файлы (*.wav)"));
-    od->setSizeGripEnabled(true);
+    fileDialog = new QFileDialog(this);
+    fileDialog->setObjectName(QStringLiteral("fileDialog"));
+    fileDialog->setFileMode(QFileDialog::ExistingFile);
+    fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog->setNameFilter(QStringLiteral("Звуковые файлы (*.wav)"));
+    fileDialog->setSizeGripEnabled(true);
 }
 
-void TfrmSettings::buildTree() {
-    tv->setHeaderHidden(true);
+void SettingsDialog::makeTree() {
+    soundTree->setHeaderHidden(true);
     // The branch arrows are drawn in the window's text colour: dark, on the light tree.
-    QPalette treePalette = tv->palette();
+    QPalette treePalette = soundTree->palette();
     treePalette.setColor(QPalette::WindowText, treePalette.color(QPalette::Text));
-    tv->setPalette(treePalette);
-    tv->setColumnCount(1);
-    tv->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tv->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tv->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tv->header()->setStretchLastSection(false);
-    tv->verticalScrollBar()->setStyleSheet(QString::fromUtf8(ThinScrollBar));
-    tv->horizontalScrollBar()->setStyleSheet(QString::fromUtf8(ThinScrollBar));
+    soundTree->setPalette(treePalette);
+    soundTree->setColumnCount(1);
+    soundTree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    soundTree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    soundTree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    soundTree->header()->setStretchLastSection(false);
+    soundTree->verticalScrollBar()->setStyleSheet(QString::fromUtf8(kThinScrollBar));
+    soundTree->horizontalScrollBar()->setStyleSheet(QString::fromUtf8(kThinScrollBar));
     const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
     int g = 0;
-    for (const SoundGroup& group : SoundGroups) {
-        auto* groupItem = new QTreeWidgetItem(tv, {QString::fromUtf8(group.heading)});
+    for (const SoundGroupRow& group : kSoundGroups) {
+        auto* groupItem = new QTreeWidgetItem(soundTree, {QString::fromUtf8(group.heading)});
         groupItem->setFlags(flags);
         groupItem->setCheckState(0, Qt::Unchecked);
-        FGroupItems[g++] = groupItem;
+        groupItems[g++] = groupItem;
         int slot = group.firstSlot;
         for (const char* leaf : group.leaves) {
             auto* leafItem = new QTreeWidgetItem(groupItem, {QString::fromUtf8(leaf)});
             leafItem->setFlags(flags);
             leafItem->setCheckState(0, Qt::Unchecked);
-            FSlotItems[slot++] = leafItem;
+            slotItems[slot++] = leafItem;
         }
     }
-    tv->expandAll();
-    tv->setCurrentItem(FGroupItems[0]);
+    soundTree->expandAll();
+    soundTree->setCurrentItem(groupItems[0]);
 }
 
-bool TfrmSettings::EditSettings(ClockSettings& settings) {
+std::optional<SettingsEdit> SettingsDialog::edit(const Settings& settings, bool autostart) {
     if (isVisible()) {
         raise();
         activateWindow();
-        return false;
+        return std::nullopt;
     }
     emit opening();
 
-    edDolgota->setText(
-        QString::fromStdString(ShowCoordinate(CoordinateBox::Longitude, settings.Dolgota)));
-    edShirota->setText(
-        QString::fromStdString(ShowCoordinate(CoordinateBox::Latitude, settings.Shirota)));
-    FOpeningDolgota = settings.Dolgota;
-    FOpeningShirota = settings.Shirota;
+    longitudeBox->setText(
+        QString::fromStdString(ShowCoordinate(CoordinateBox::Longitude, settings.longitudeArcmin)));
+    latitudeBox->setText(
+        QString::fromStdString(ShowCoordinate(CoordinateBox::Latitude, settings.latitudeArcmin)));
+    openingLongitude_ = settings.longitudeArcmin;
+    openingLatitude_ = settings.latitudeArcmin;
 
-    checkOnly({rbL1, rbL2, rbL3}, settings.HCalcNo);
-    checkOnly({rbInt2, rbInt1, rbInt3}, settings.IntNo);
-    checkOnly({rbTop, rbCenter}, settings.VosxodCalcNo);
-    checkOnly({rbTime0, rbTime1}, settings.TimeView);
+    checkOnly(hourLengthButtons, settings.hourLength);
+    checkOnly(modeButtons, settings.interpretationMode);
+    checkOnly(sunriseButtons, settings.sunriseHorizon);
+    checkOnly(timeButtons(), settings.timeView);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -356,161 +362,153 @@ bool TfrmSettings::EditSettings(ClockSettings& settings) {
              area.top() + (area.height() - height()) / 2);
     }
 
-    cbRunWindows->setChecked(FServices.autostart && FServices.autostart->IsOn());
-    FillSoundPage(settings);
-    FZonePlace = SystemZonePlace();
-    btZone->setVisible(FZonePlace.has_value());
-    edDolgota->setFocus();
+    autostartBox->setChecked(autostart);
+    fillSoundPage(settings);
+    zonePlace_ = SystemZonePlace();
+    zoneButton->setVisible(zonePlace_.has_value());
+    longitudeBox->setFocus();
 
     if (exec() != QDialog::Accepted) {
-        return false;
+        return std::nullopt;
     }
-
-    settings.HourEvents = FGroupItems[0]->checkState(0) == Qt::Checked;
-    settings.MeridEvents = FGroupItems[1]->checkState(0) == Qt::Checked;
-    settings.DayEvents = FGroupItems[2]->checkState(0) == Qt::Checked;
-    settings.AuverdEvents = FGroupItems[3]->checkState(0) == Qt::Checked;
-    for (int i = 0; i < EventSlotCount; ++i) {
-        settings.Events[i].WavFile = FEvents[i].WavFile;
-        settings.Events[i].Check = FSlotItems[i]->checkState(0) == Qt::Checked;
-    }
-
-    settings.Dolgota = ReadCoordinate(edDolgota->text().toStdString(), FOpeningDolgota);
-    settings.Shirota = ReadCoordinate(edShirota->text().toStdString(), FOpeningShirota);
-    if (const auto h = checkedIndex({rbL1, rbL2, rbL3})) {
-        settings.HCalcNo = *h;
-    }
-    if (const auto v = checkedIndex({rbInt2, rbInt1, rbInt3})) {
-        settings.IntNo = *v;
-    }
-    if (const auto s = checkedIndex({rbTop, rbCenter})) {
-        settings.VosxodCalcNo = *s;
-    }
-    if (const auto t = checkedIndex({rbTime0, rbTime1})) {
-        settings.TimeView = *t;
-    }
-
-    EnsureDataFolder();
-    if (FServices.settings && FServices.autostart) {
-        SaveSettings(*FServices.settings, settings, *FServices.autostart,
-                     cbRunWindows->isChecked());
-    }
-    return true;
+    return SettingsEdit{editedSettings(settings), autostartBox->isChecked()};
 }
 
-void TfrmSettings::FillSoundPage(const ClockSettings& settings) {
-    for (int i = 0; i < EventSlotCount; ++i) {
-        FEvents[i] = settings.Events[i];
-        FSlotItems[i]->setCheckState(0, settings.Events[i].Check ? Qt::Checked : Qt::Unchecked);
+// A group left without a checked button (a stored value out of its range) keeps its value.
+Settings SettingsDialog::editedSettings(Settings settings) const {
+    for (std::size_t g = 0; g < std::size(kSoundGroups); ++g) {
+        settings.*kSoundGroups[g].groupSwitch = groupItems[g]->checkState(0) == Qt::Checked;
     }
-    const bool groups[] = {settings.HourEvents, settings.MeridEvents, settings.DayEvents,
-                           settings.AuverdEvents};
-    for (int g = 0; g < 4; ++g) {
-        FGroupItems[g]->setCheckState(0, groups[g] ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < kSoundSlotCount; ++i) {
+        settings.sounds[i].file = sounds_[i].file;
+        settings.sounds[i].on = slotItems[i]->checkState(0) == Qt::Checked;
+    }
+    settings.longitudeArcmin =
+        ReadCoordinate(longitudeBox->text().toStdString(), openingLongitude_);
+    settings.latitudeArcmin = ReadCoordinate(latitudeBox->text().toStdString(), openingLatitude_);
+    settings.hourLength = checkedIndex(hourLengthButtons).value_or(settings.hourLength);
+    settings.interpretationMode = checkedIndex(modeButtons).value_or(settings.interpretationMode);
+    settings.sunriseHorizon = checkedIndex(sunriseButtons).value_or(settings.sunriseHorizon);
+    settings.timeView = checkedIndex(timeButtons()).value_or(settings.timeView);
+    return settings;
+}
+
+std::array<QRadioButton*, 2> SettingsDialog::timeButtons() const {
+    return {timeWithoutSeconds, timeWithSeconds};
+}
+
+void SettingsDialog::fillSoundPage(const Settings& settings) {
+    for (int i = 0; i < kSoundSlotCount; ++i) {
+        sounds_[i] = settings.sounds[i];
+        slotItems[i]->setCheckState(0, settings.sounds[i].on ? Qt::Checked : Qt::Unchecked);
+    }
+    for (std::size_t g = 0; g < std::size(kSoundGroups); ++g) {
+        groupItems[g]->setCheckState(0, settings.*kSoundGroups[g].groupSwitch ? Qt::Checked
+                                                                              : Qt::Unchecked);
     }
 
-    cbWaves->clear();
-    cbWaves->addItem(QString::fromUtf8(NoSound));
-    const QDir folder(FProgramFolder);
-    cbWaves->addItems(folder.entryList({QStringLiteral("*.wav")},
-                                       QDir::Files | QDir::Hidden | QDir::System,
-                                       QDir::Name | QDir::IgnoreCase));
+    soundBox->clear();
+    soundBox->addItem(QString::fromUtf8(kNoSound));
+    const QDir folder(programFolder_);
+    soundBox->addItems(folder.entryList({QStringLiteral("*.wav")},
+                                        QDir::Files | QDir::Hidden | QDir::System,
+                                        QDir::Name | QDir::IgnoreCase));
     // The box shows the sound of the selected leaf as this opening has it.
-    tvClick();
+    showSelectedSound();
 }
 
-void TfrmSettings::UpdateSoundButtons() {
+void SettingsDialog::updateSoundButtons() {
     const bool leaf = anyLeafSelected();
-    btOpen->setEnabled(leaf);
-    cbWaves->setEnabled(leaf);
-    btPlay->setEnabled(!chosenSound().isEmpty());
+    browseButton->setEnabled(leaf);
+    soundBox->setEnabled(leaf);
+    playButton->setEnabled(!chosenSound().isEmpty());
 }
 
-void TfrmSettings::tvClick() {
+void SettingsDialog::showSelectedSound() {
     QString text;
-    for (int i = 0; i < EventSlotCount; ++i) {
-        if (FSlotItems[i]->isSelected()) {
-            text = QString::fromStdString(FEvents[i].WavFile);
+    for (int i = 0; i < kSoundSlotCount; ++i) {
+        if (slotItems[i]->isSelected()) {
+            text = QString::fromStdString(sounds_[i].file);
         }
     }
-    setWavesText(text);
-    UpdateSoundButtons();
+    setSoundText(text);
+    updateSoundButtons();
 }
 
-void TfrmSettings::cbWavesChange() {
+void SettingsDialog::applySoundChoice() {
     const QString sound = chosenSound();
-    for (int i = 0; i < EventSlotCount; ++i) {
-        if (FSlotItems[i]->isSelected()) {
-            FSlotItems[i]->setCheckState(0, sound.isEmpty() ? Qt::Unchecked : Qt::Checked);
-            FEvents[i].WavFile = sound.toStdString();
+    for (int i = 0; i < kSoundSlotCount; ++i) {
+        if (slotItems[i]->isSelected()) {
+            slotItems[i]->setCheckState(0, sound.isEmpty() ? Qt::Unchecked : Qt::Checked);
+            sounds_[i].file = sound.toStdString();
         }
     }
-    UpdateSoundButtons();
+    updateSoundButtons();
 }
 
-void TfrmSettings::btPlayClick() {
+void SettingsDialog::playChosen() {
     const QString sound = chosenSound();
-    if (FServices.sound && !sound.isEmpty()) {
-        FServices.sound->Play(sound.toStdString());
+    if (services_.sound && !sound.isEmpty()) {
+        services_.sound->play(sound.toStdString());
     }
 }
 
-void TfrmSettings::btOpenClick() {
-    const QFileInfo current(ResolveProgramFile(cbWaves->currentText(), FProgramFolder));
-    od->setDirectory(current.exists() ? current.absolutePath() : FProgramFolder);
-    if (od->exec() != QDialog::Accepted || od->selectedFiles().isEmpty()) {
+void SettingsDialog::browseSound() {
+    const QFileInfo current(ResolveProgramFile(soundBox->currentText(), programFolder_));
+    fileDialog->setDirectory(current.exists() ? current.absolutePath() : programFolder_);
+    if (fileDialog->exec() != QDialog::Accepted || fileDialog->selectedFiles().isEmpty()) {
         return;
     }
-    setWavesText(QDir::toNativeSeparators(od->selectedFiles().first()));
-    cbWavesChange();
+    setSoundText(QDir::toNativeSeparators(fileDialog->selectedFiles().first()));
+    applySoundChoice();
 }
 
-void TfrmSettings::Label1Click() {
-    if (FServices.opener) {
-        FServices.opener->Open(CoordinatesPageAddress(FServices.settings));
+void SettingsDialog::openCoordinatesPage() {
+    if (services_.opener) {
+        services_.opener->open(coordinatesPage_);
     }
 }
 
-void TfrmSettings::btOkClick() {
-    if (!checkBox(edDolgota) || !checkBox(edShirota)) {
+void SettingsDialog::confirm() {
+    if (!checkCoordinate(longitudeBox) || !checkCoordinate(latitudeBox)) {
         return;
     }
     accept();
 }
 
-void TfrmSettings::btZoneClick() {
-    if (!FZonePlace) {
+void SettingsDialog::fillFromZone() {
+    if (!zonePlace_) {
         return;
     }
-    edDolgota->setText(
-        QString::fromStdString(ShowCoordinate(CoordinateBox::Longitude, FZonePlace->dolgota)));
-    edShirota->setText(
-        QString::fromStdString(ShowCoordinate(CoordinateBox::Latitude, FZonePlace->shirota)));
+    longitudeBox->setText(QString::fromStdString(
+        ShowCoordinate(CoordinateBox::Longitude, zonePlace_->longitudeArcmin)));
+    latitudeBox->setText(QString::fromStdString(
+        ShowCoordinate(CoordinateBox::Latitude, zonePlace_->latitudeArcmin)));
 }
 
-bool TfrmSettings::checkBox(QLineEdit* box) {
+bool SettingsDialog::checkCoordinate(QLineEdit* box) {
     const CoordinateFault fault = CheckCoordinate(boxOf(box), box->text().toStdString());
     if (fault == CoordinateFault::None) {
         return true;
     }
     box->setFocus();
-    if (FServices.messages) {
-        FServices.messages->ShowInformation(CoordinateMessage(fault));
+    if (services_.messages) {
+        services_.messages->showInformation(CoordinateMessage(fault));
     }
     return false;
 }
 
-CoordinateBox TfrmSettings::boxOf(const QLineEdit* box) const {
-    return box == edShirota ? CoordinateBox::Latitude : CoordinateBox::Longitude;
+CoordinateBox SettingsDialog::boxOf(const QLineEdit* box) const {
+    return box == latitudeBox ? CoordinateBox::Latitude : CoordinateBox::Longitude;
 }
 
-QString TfrmSettings::chosenSound() const {
-    const QString text = cbWaves->currentText();
-    return text == QString::fromUtf8(NoSound) ? QString() : text;
+QString SettingsDialog::chosenSound() const {
+    const QString text = soundBox->currentText();
+    return text == QString::fromUtf8(kNoSound) ? QString() : text;
 }
 
-bool TfrmSettings::anyLeafSelected() const {
-    for (const QTreeWidgetItem* leaf : FSlotItems) {
+bool SettingsDialog::anyLeafSelected() const {
+    for (const QTreeWidgetItem* leaf : slotItems) {
         if (leaf->isSelected()) {
             return true;
         }
@@ -519,16 +517,16 @@ bool TfrmSettings::anyLeafSelected() const {
 }
 
 // Setting the text from the program is not a choice of the user.
-void TfrmSettings::setWavesText(const QString& text) {
-    cbWaves->setEditText(text);
-    FWavesTyped = false;
+void SettingsDialog::setSoundText(const QString& text) {
+    soundBox->setEditText(text);
+    soundTyped_ = false;
 }
 
-bool TfrmSettings::edDolgotaKeyDown(QLineEdit* box, QKeyEvent* key) {
+bool SettingsDialog::filterKey(QLineEdit* box, QKeyEvent* key) {
     const std::string text = box->text().toStdString();
     const QString typed = key->text();
-    const KeyVerdict verdict = tesmira::edDolgotaKeyDown(
-        boxOf(box), stateOf(box, text), keyCodeOf(key->key()), firstCharacter(typed));
+    const KeyVerdict verdict = FilterCoordinateKey(boxOf(box), stateOf(box, text),
+                                                   keyCodeOf(key->key()), firstCharacter(typed));
     switch (verdict) {
     case KeyVerdict::Pass:
         return false;
@@ -542,27 +540,26 @@ bool TfrmSettings::edDolgotaKeyDown(QLineEdit* box, QKeyEvent* key) {
     return false;
 }
 
-bool TfrmSettings::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == edDolgota || watched == edShirota) {
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == longitudeBox || watched == latitudeBox) {
         auto* box = static_cast<QLineEdit*>(watched);
         if (event->type() == QEvent::KeyPress) {
-            return edDolgotaKeyDown(box, static_cast<QKeyEvent*>(event));
+            return filterKey(box, static_cast<QKeyEvent*>(event));
         }
         // Text committed by an input method goes through the same filter, one character at a time.
         if (event->type() == QEvent::InputMethod) {
             const QString commit = static_cast<QInputMethodEvent*>(event)->commitString();
             const std::string text = box->text().toStdString();
             for (const uint c : commit.toUcs4()) {
-                if (tesmira::edDolgotaKeyDown(boxOf(box), stateOf(box, text), 0, c) !=
-                    KeyVerdict::Pass) {
+                if (FilterCoordinateKey(boxOf(box), stateOf(box, text), 0, c) != KeyVerdict::Pass) {
                     return true;
                 }
             }
         }
-    } else if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+    } else if (watched == placeCaption && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && Label1->rect().contains(mouse->pos())) {
-            Label1Click();
+        if (mouse->button() == Qt::LeftButton && placeCaption->rect().contains(mouse->pos())) {
+            openCoordinatesPage();
             return true;
         }
     }

@@ -1,7 +1,7 @@
 // The settings window: the place, how the double-hours are measured, the interpretation, the
 // sunrise definition, the time display, the sounds of the 34 event slots and starting with the
-// session. Created once, hidden, and filled anew on every opening; nothing it shows is applied
-// until OK.
+// session. Created once, hidden, and filled anew on every opening from a copy of the settings;
+// the edited copy goes back to the caller on OK, which stores it.
 #pragma once
 
 #include "core/services.h"
@@ -13,11 +13,11 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
 class QFileDialog;
-class QGroupBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -29,73 +29,46 @@ class QTreeWidgetItem;
 
 namespace tesmira {
 
-class SettingsStore;
+// What the user confirmed: the settings and whether the clock starts with the session.
+struct SettingsEdit {
+    Settings settings;
+    bool autostart = false;
+};
 
-// The page where a user looks up a place's coordinates: the stored value "CoordinatesPage" when
-// it holds an address, else a public map.
-std::string CoordinatesPageAddress(const SettingsStore* store);
-
-class TfrmSettings : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    // `programFolder`: where the bundled sounds are listed from.
-    TfrmSettings(const Services& services, const QString& programFolder, QWidget* parent = nullptr);
+    // `programFolder`: where the bundled sounds are listed from; `coordinatesPage`: the page the
+    // place's caption opens, where a user looks up a place's coordinates.
+    SettingsDialog(const Services& services, const QString& programFolder,
+                   const std::string& coordinatesPage, QWidget* parent = nullptr);
 
-    // Fills the window from `settings`, shows it modally and, on OK, copies its values into
-    // `settings` and saves them with the autostart switch. True when OK applied them; false on
-    // cancel, and when the window was already open (it is brought to the front instead).
-    bool EditSettings(ClockSettings& settings);
+    // Fills the window from `settings` and `autostart`, shows it modally and, on OK, gives back
+    // the edited copy. Nothing on cancel, and when the window was already open (it is brought to
+    // the front instead).
+    std::optional<SettingsEdit> edit(const Settings& settings, bool autostart);
 
-    void FillSoundPage(const ClockSettings& settings);
-    void UpdateSoundButtons();
-
-    void tvClick();
-    void cbWavesChange();
-    void btPlayClick();
-    void btOpenClick();
-    void Label1Click();
-    void btOkClick();
-    // Fills both coordinate boxes with the place of the system's time zone.
-    void btZoneClick();
-
-    // Controls, named as in the design.
-    QGroupBox* GroupBox6;
-    QRadioButton* rbTime0;
-    QRadioButton* rbTime1;
-    QGroupBox* GroupBox1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLineEdit* edDolgota;
-    QLabel* Label3;
-    QLineEdit* edShirota;
-    QToolButton* btZone;
-    QGroupBox* GroupBox2;
-    QRadioButton* rbL1;
-    QRadioButton* rbL2;
-    QRadioButton* rbL3;
-    QGroupBox* GroupBox3;
-    QRadioButton* rbInt2;
-    QRadioButton* rbInt1;
-    QRadioButton* rbInt3;
-    QGroupBox* GroupBox4;
-    QRadioButton* rbTop;
-    QRadioButton* rbCenter;
-    QGroupBox* GroupBox5;
-    QTreeWidget* tv;
-    QLabel* Label4;
-    QComboBox* cbWaves;
-    QPushButton* btPlay;
-    QPushButton* btOpen;
-    QCheckBox* cbRunWindows;
-    QPushButton* btOk;
-    QPushButton* btCancel;
-    QFileDialog* od;
-
-    // The four group items in tree order, and the leaf of each event slot.
-    std::array<QTreeWidgetItem*, 4> FGroupItems{};
-    std::array<QTreeWidgetItem*, EventSlotCount> FSlotItems{};
-    // The working copy of the slots' sounds; ClockSettings changes only on OK.
-    std::array<EVENTDATA, EventSlotCount> FEvents{};
+    // The controls, for tests that use the window as a user does.
+    QRadioButton* timeWithoutSeconds;
+    QRadioButton* timeWithSeconds;
+    QLabel* placeCaption; // a click opens the coordinates page
+    QLineEdit* longitudeBox;
+    QLineEdit* latitudeBox;
+    QToolButton* zoneButton;
+    std::array<QRadioButton*, 3> hourLengthButtons; // constant, variable, integral
+    std::array<QRadioButton*, 3> modeButtons;       // meridians, animals, doshas
+    std::array<QRadioButton*, 2> sunriseButtons;    // upper limb, centre of the disc
+    QTreeWidget* soundTree;
+    QComboBox* soundBox;
+    QPushButton* playButton;
+    QPushButton* browseButton;
+    QCheckBox* autostartBox;
+    QPushButton* okButton;
+    QPushButton* cancelButton;
+    QFileDialog* fileDialog;
+    // The four group items in tree order, and the leaf of each sound slot.
+    std::array<QTreeWidgetItem*, 4> groupItems{};
+    std::array<QTreeWidgetItem*, kSoundSlotCount> slotItems{};
 
 signals:
     // The window is about to open: the description window closes.
@@ -105,25 +78,43 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildWindow();
-    void buildTree();
+    void makeWindow();
+    void makeTree();
+    void fillSoundPage(const Settings& settings);
+    // The edited copy of `settings`, as the window shows it.
+    Settings editedSettings(Settings settings) const;
+    void updateSoundButtons();
+    // The box shows the sound of the selected leaf.
+    void showSelectedSound();
+    // The box's sound becomes the sound of every selected leaf, and checks or clears them.
+    void applySoundChoice();
+    void playChosen();
+    void browseSound();
+    void openCoordinatesPage();
+    void confirm();
+    // Fills both coordinate boxes with the place of the system's time zone.
+    void fillFromZone();
     // The key filter of the coordinate boxes; true when the key is swallowed.
-    bool edDolgotaKeyDown(QLineEdit* box, QKeyEvent* key);
+    bool filterKey(QLineEdit* box, QKeyEvent* key);
     // Checks one box; on a fault the box takes the focus and the message is shown.
-    bool checkBox(QLineEdit* box);
+    bool checkCoordinate(QLineEdit* box);
     CoordinateBox boxOf(const QLineEdit* box) const;
+    std::array<QRadioButton*, 2> timeButtons() const;
     QString chosenSound() const;
     bool anyLeafSelected() const;
-    void setWavesText(const QString& text);
+    void setSoundText(const QString& text);
 
-    Services FServices;
-    QString FProgramFolder;
+    Services services_;
+    QString programFolder_;
+    std::string coordinatesPage_;
+    // The working copy of the slots' sounds; the settings change only on OK.
+    std::array<SoundChoice, kSoundSlotCount> sounds_{};
     // The coordinates shown when the window opened: a box left with only its marks keeps them.
-    int FOpeningDolgota = 0;
-    int FOpeningShirota = 0;
-    std::optional<ZonePlace> FZonePlace;
+    int openingLongitude_ = 0;
+    int openingLatitude_ = 0;
+    std::optional<ZonePlace> zonePlace_;
     // The user typed in the sound box since its text was last set or applied.
-    bool FWavesTyped = false;
+    bool soundTyped_ = false;
 };
 
 } // namespace tesmira

@@ -12,11 +12,11 @@ namespace tesmira {
 namespace {
 
 // Pixels of mouse movement per step while dragging over the box.
-constexpr int DragPixels = 6;
+constexpr int kDragPixels = 6;
 
 } // namespace
 
-NumberBox::NumberBox(int last, QWidget* parent) : QLineEdit(parent), FLast(last) {
+NumberBox::NumberBox(int last, QWidget* parent) : QLineEdit(parent), last_(last) {
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), this));
     setText(QStringLiteral("0"));
@@ -24,16 +24,16 @@ NumberBox::NumberBox(int last, QWidget* parent) : QLineEdit(parent), FLast(last)
 }
 
 int NumberBox::value() const {
-    return std::clamp(LeadingNumber(text().toStdString()), 0, FLast);
+    return std::clamp(LeadingNumber(text().toStdString()), 0, last_);
 }
 
 void NumberBox::stepClamped(int step) {
-    setText(QString::number(std::clamp(value() + step, 0, FLast)));
+    setText(QString::number(std::clamp(value() + step, 0, last_)));
 }
 
 // Typed text beyond the range becomes the limit; empty text becomes 0.
 void NumberBox::applyTyped() {
-    if (text().isEmpty() || LeadingNumber(text().toStdString()) > FLast)
+    if (text().isEmpty() || LeadingNumber(text().toStdString()) > last_)
         setText(QString::number(value()));
 }
 
@@ -46,8 +46,8 @@ void NumberBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumberBox::mousePressEvent(QMouseEvent* event) {
-    FDragAnchor = event->position().toPoint();
-    FDragging = false;
+    dragAnchor_ = event->position().toPoint();
+    dragging_ = false;
     QLineEdit::mousePressEvent(event);
 }
 
@@ -58,21 +58,21 @@ void NumberBox::mouseMoveEvent(QMouseEvent* event) {
         QLineEdit::mouseMoveEvent(event);
         return;
     }
-    const QPoint delta = event->position().toPoint() - FDragAnchor;
-    const int across = delta.x() / DragPixels;
-    const int up = -delta.y() / DragPixels;
+    const QPoint delta = event->position().toPoint() - dragAnchor_;
+    const int across = delta.x() / kDragPixels;
+    const int up = -delta.y() / kDragPixels;
     if (across != 0 || up != 0) {
-        FDragging = true;
+        dragging_ = true;
         stepClamped(across + 5 * up);
-        FDragAnchor += QPoint(across * DragPixels, -up * DragPixels);
+        dragAnchor_ += QPoint(across * kDragPixels, -up * kDragPixels);
     }
-    if (!FDragging)
+    if (!dragging_)
         QLineEdit::mouseMoveEvent(event);
 }
 
 void NumberBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (FDragging) {
-        FDragging = false;
+    if (dragging_) {
+        dragging_ = false;
         return;
     }
     QLineEdit::mouseReleaseEvent(event);

@@ -13,7 +13,7 @@ class NumberBox : public QLineEdit {
 public:
     NumberBox(int last, QWidget* parent = nullptr);
 
-    int last() const { return FLast; }
+    int last() const { return last_; }
     // The number the text starts with, clamped to 0..last; 0 for empty or non-numeric text.
     int value() const;
 
@@ -32,9 +32,9 @@ private:
     void stepClamped(int step);
     void applyTyped();
 
-    int FLast;
-    QPoint FDragAnchor;
-    bool FDragging = false;
+    int last_;
+    QPoint dragAnchor_;
+    bool dragging_ = false;
 };
 
 } // namespace tesmira

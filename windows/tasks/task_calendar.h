@@ -20,13 +20,13 @@ class TaskCalendar : public QWidget {
 public:
     explicit TaskCalendar(QWidget* parent = nullptr);
 
-    QDate selectedDate() const { return FSelected; }
+    QDate selectedDate() const { return selected_; }
     // Selects a day and shows its month, without the dayPicked signal.
     void setSelectedDate(const QDate& date);
     // The user's choice: selects the day, shows its month and signals dayPicked.
     void pick(const QDate& date);
-    int yearShown() const { return FSelected.year(); }
-    int monthShown() const { return FSelected.month(); }
+    int yearShown() const { return selected_.year(); }
+    int monthShown() const { return selected_.month(); }
 
     // The day drawn as today.
     void setToday(const QDate& date);
@@ -53,13 +53,13 @@ private:
     QDate dateOfCell(CalendarCell cell) const;
     void pickMonth(int step);
 
-    QDate FSelected;
-    QDate FToday;
-    std::function<int(const QDate&)> FCounter;
-    QPixmap FMarker;
-    QToolButton* FPrevious;
-    QToolButton* FNext;
-    int FWheel = 0; // wheel movement not yet turned into months
+    QDate selected_;
+    QDate today_;
+    std::function<int(const QDate&)> counter_;
+    QPixmap marker_;
+    QToolButton* previous_;
+    QToolButton* next_;
+    int wheel_ = 0; // wheel movement not yet turned into months
 };
 
 } // namespace tesmira

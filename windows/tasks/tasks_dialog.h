@@ -1,21 +1,18 @@
 // The tasks window "Задания": a month calendar picks a day, the list shows the tasks that fall on
-// it, the controls between edit one task. It owns the task list, which it loads when it is
-// created and saves when it closes after a change; the runner reads the same list.
+// it, the controls between edit one task. It edits the program's task store at once (the runner
+// reads the same list); the caller writes the store when the window has closed.
 #pragma once
 
-#include "tasks/task_list.h"
+#include "tasks/task_actions.h"
 
 #include <QDialog>
 #include <QString>
 #include <QTimer>
 #include <array>
-#include <filesystem>
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -26,66 +23,48 @@ namespace tesmira {
 class Clock;
 class NumberBox;
 class TaskCalendar;
+class TaskStore;
 
-class TfrmUserEvents : public QDialog {
+class TasksDialog : public QDialog {
     Q_OBJECT
 public:
-    // Loads the task file of the data folder (purging expired one-time tasks) and lists today's
-    // tasks; today comes from `clock`.
-    explicit TfrmUserEvents(const Clock& clock, QWidget* parent = nullptr);
+    // Lists today's tasks of `store`; today comes from `clock`. Sounds are picked from
+    // `programFolder`. The store and the clock outlive the window.
+    TasksDialog(TaskStore& store, const Clock& clock, const QString& programFolder,
+                QWidget* parent = nullptr);
 
-    const TaskList& tasks() const { return FTasks; }
-    bool changed() const { return FChanged; }
-    bool minuteFocus() const { return FMinuteFocus; }
-    // The task file this window reads and writes.
-    const std::filesystem::path& taskFile() const { return FTaskFile; }
+    bool minuteFocus() const { return minuteFocus_; }
+    // The enabling rules run while the window is open.
+    bool enablingTimerActive() const { return enablingTimer_.isActive(); }
     // The task index behind each line of the day list, in the order shown.
     std::vector<int> dayItemTasks() const;
 
-    // Applies the enabling rules; run by Timer every 300 ms while the window is open.
-    void TimerTimer();
+    // Enables and disables the controls by the rules of the tasks window; run every 300 ms
+    // while the window is open.
+    void applyEnablingRules();
     // Rebuilds the day list for the calendar's selected day; nothing is selected afterwards.
-    void CalendarDayChange();
+    void showDay();
 
-    TaskCalendar* Calendar;
-    QCheckBox* cbPn;
-    QCheckBox* cbVt;
-    QCheckBox* cbSr;
-    QCheckBox* cb4t;
-    QCheckBox* cbPt;
-    QCheckBox* cbSb;
-    QCheckBox* cbVs;
+    TaskCalendar* calendar;
     std::array<QCheckBox*, 7> weekdayBoxes; // Monday ... Sunday
-    QLabel* Label4;
-    QLineEdit* edDesc;
-    QLabel* Label1;
-    QWidget* Panel1;
-    NumberBox* nbHour;
-    QLabel* Label2;
-    NumberBox* nbMin;
-    QToolButton* cbUp;
-    QToolButton* cbDown;
-    QLabel* Label3;
-    QComboBox* cbPeriod;
-    QGroupBox* GroupBox1;
-    QCheckBox* cbPlay;
-    QLineEdit* edPlay;
-    QPushButton* btPlay;
-    QCheckBox* cbMsg;
-    QLineEdit* edMsg;
-    QCheckBox* cbOpen;
-    QLineEdit* edOpen;
-    QPushButton* btOpen;
-    QCheckBox* cbPower;
-    QListWidget* lbActions;
-    QPushButton* btAdd;
-    QPushButton* btEdit;
-    QPushButton* btDelete;
-    QPushButton* btClose;
-    QTimer Timer;
+    QLineEdit* descriptionBox;
+    NumberBox* hourBox;
+    NumberBox* minuteBox;
+    QToolButton* stepUp;
+    QToolButton* stepDown;
+    QComboBox* periodBox;
+    // By action, in the order of kTaskActions; a text box and a picker only where it has them.
+    std::array<QCheckBox*, kTaskActionCount> actionChecks;
+    std::array<QLineEdit*, kTaskActionCount> actionTexts;
+    std::array<QPushButton*, kTaskActionCount> actionPickers;
+    QListWidget* dayList;
+    QPushButton* addButton;
+    QPushButton* changeButton;
+    QPushButton* deleteButton;
+    QPushButton* closeButton;
 
 public slots:
-    // Stops the timer and, after a change, saves the task list: every way of closing ends here.
+    // Stops the enabling timer: every way of closing ends here.
     void done(int result) override;
 
 protected:
@@ -98,25 +77,28 @@ private:
         int task;
     };
 
-    void buildControls();
-    void FillTask(int index);
+    void makeControls();
+    void makeTimeControls();
+    void makeActionControls();
+    // The task as the controls describe it, written over `task`.
+    void fillTask(Task& task) const;
     QString itemText(int index) const;
     void sortAndShowDayItems();
     void selectTask(int index);
     int selectedPosition() const;
-    void lbActionsChange();
-    void btAddClick();
-    void btEditClick();
-    void btDeleteClick();
+    void showSelectedTask();
+    void addTask();
+    void changeTask();
+    void deleteTask();
     void step(int direction);
-    void pickFile(QLineEdit* box, const QString& filter, const QString& startFolder);
+    void pickFile(QLineEdit* box, FilePick pick);
 
-    const Clock& FClock;
-    TaskList FTasks;
-    std::vector<DayItem> FDayItems;
-    bool FChanged = false;
-    bool FMinuteFocus = false;
-    std::filesystem::path FTaskFile;
+    TaskStore& store_;
+    const Clock& clock_;
+    QString programFolder_;
+    QTimer enablingTimer_;
+    std::vector<DayItem> dayItems_;
+    bool minuteFocus_ = false;
 };
 
 } // namespace tesmira

@@ -14,9 +14,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor FColour;
-    double FThickness;
-    Qt::PenCapStyle FCap;
+    QColor colour_;
+    double thickness_;
+    Qt::PenCapStyle cap_;
 };
 
 } // namespace tesmira

@@ -30,28 +30,28 @@ protected:
 TEST_F(AutostartTest, OnWritesTheEntryNamingTheRunningExecutableAndOffRemovesIt) {
     EXPECT_EQ(AutostartEntryLocation(), EntryFile());
     QtAutostart autostart;
-    EXPECT_FALSE(autostart.IsOn());
+    EXPECT_FALSE(autostart.isOn());
 
-    ASSERT_TRUE(autostart.Set(true));
-    EXPECT_TRUE(autostart.IsOn());
+    ASSERT_TRUE(autostart.set(true));
+    EXPECT_TRUE(autostart.isOn());
     QString program = QCoreApplication::applicationFilePath();
     ASSERT_TRUE(QDir::isAbsolutePath(program));
     QByteArray entry = ReadEntry();
     EXPECT_TRUE(entry.startsWith("[Desktop Entry]\n"));
     EXPECT_TRUE(entry.contains("\nExec=\"" + program.toUtf8() + "\"\n")) << entry.toStdString();
 
-    ASSERT_TRUE(autostart.Set(true)); // again: still one entry, rewritten
+    ASSERT_TRUE(autostart.set(true)); // again: still one entry, rewritten
     EXPECT_EQ(ReadEntry(), entry);
 
-    ASSERT_TRUE(autostart.Set(false));
-    EXPECT_FALSE(autostart.IsOn());
+    ASSERT_TRUE(autostart.set(false));
+    EXPECT_FALSE(autostart.isOn());
     EXPECT_FALSE(QFile::exists(EntryFile()));
-    EXPECT_TRUE(autostart.Set(false)); // switching off what is off is harmless
+    EXPECT_TRUE(autostart.set(false)); // switching off what is off is harmless
 }
 
 TEST_F(AutostartTest, ARelativeProgramPathIsStoredAbsolute) {
     QtAutostart autostart(EntryFile(), "bin/my clock");
-    ASSERT_TRUE(autostart.Set(true));
+    ASSERT_TRUE(autostart.set(true));
     QString absolute = QDir::current().absoluteFilePath("bin/my clock");
     EXPECT_TRUE(ReadEntry().contains("\nExec=\"" + absolute.toUtf8() + "\"\n"));
 }
@@ -62,7 +62,7 @@ TEST_F(AutostartTest, AnUnwritableFolderReportsFailure) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QtAutostart autostart;
-    EXPECT_FALSE(autostart.Set(true));
+    EXPECT_FALSE(autostart.set(true));
     QFile::remove(blocker.fileName());
 }
 

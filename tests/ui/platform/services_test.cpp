@@ -34,7 +34,7 @@ TEST(QtMessageBoxes, PlainTextOnTopWithOneOkButtonAndTheApplicationTitle) {
         EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
         box->buttons().first()->click();
     });
-    QtMessageBoxes().ShowInformation("<b>Обед</b>\r\nпора");
+    QtMessageBoxes().showInformation("<b>Обед</b>\r\nпора");
     EXPECT_TRUE(seen);
 }
 
@@ -74,34 +74,39 @@ TEST(QtUrlOpener, HandsTheResolvedUrlToTheDesktop) {
     QDesktopServices::setUrlHandler("file", &sink, "open");
     QDesktopServices::setUrlHandler("mailto", &sink, "open");
     QtUrlOpener opener("/opt/tesmira");
-    EXPECT_TRUE(opener.Open("Help.htm"));
-    EXPECT_TRUE(opener.Open("mailto:support@example.org"));
-    EXPECT_FALSE(opener.Open(""));
+    EXPECT_TRUE(opener.open("Help.htm"));
+    EXPECT_TRUE(opener.open("mailto:support@example.org"));
+    EXPECT_FALSE(opener.open(""));
     QDesktopServices::unsetUrlHandler("file");
     QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_EQ(sink.urls, (QList<QUrl>{QUrl::fromLocalFile("/opt/tesmira/Help.htm"),
                                       QUrl("mailto:support@example.org")}));
 }
 
-TEST(QtSoundPlayer, MissingEmptyAndUnplayableFilesFailSilently) {
+// Names that cannot play never reach Qt's loader: nothing is loading or loaded afterwards.
+TEST(QtSoundPlayer, MissingEmptyAndUnplayableFilesAreNeverLoaded) {
     QtSoundPlayer player("/nonexistent");
-    player.Play("missing.wav");
-    player.Play("");
-    player.Play(QApplication::applicationFilePath().toStdString()); // not a WAV file
-    QCoreApplication::processEvents();
+    for (const std::string& name :
+         {std::string("missing.wav"), std::string(),
+          QApplication::applicationFilePath().toStdString()}) { // not a WAV file
+        player.play(name);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(player.source().isEmpty()) << name;
+        EXPECT_EQ(player.status(), QSoundEffect::Null) << name;
+    }
 }
 
 TEST(SystemClock, AgreesWithItselfAndTheSystem) {
     SystemClock clock;
     std::int64_t before = QDateTime::currentSecsSinceEpoch();
-    LocalDateTime local = clock.Local();
-    std::int64_t seconds = clock.SecondsSince1970();
-    int offset = clock.UtcOffsetSeconds();
+    const DateTime local = clock.local();
+    std::int64_t seconds = clock.secondsSince1970();
+    int offset = clock.utcOffsetSeconds();
     EXPECT_LE(before, seconds);
     EXPECT_LE(seconds - before, 2);
     SettableClock same(local, offset);
-    EXPECT_LE(std::abs(same.SecondsSince1970() - seconds), 2);
-    EXPECT_EQ(same.Local().weekday, local.weekday);
+    EXPECT_LE(std::abs(same.secondsSince1970() - seconds), 2);
+    EXPECT_EQ(Today(same), DayNumber(local.date()));
 }
 
 } // namespace

@@ -32,26 +32,26 @@ QByteArray ReadSettingsFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ClockSettings Loaded(SettingsLoad* load = nullptr) {
+Settings Loaded(SettingsLoad* load = nullptr) {
     QtSettingsStore store;
-    ClockSettings settings;
+    Settings settings;
     SettingsLoad result = LoadSettings(store, settings);
     if (load)
         *load = result;
     return settings;
 }
 
-void ExpectDefaults(const ClockSettings& s) {
-    EXPECT_EQ(s.Dolgota, 2255);
-    EXPECT_EQ(s.Shirota, 3345);
-    EXPECT_EQ(s.HCalcNo, 1);
-    EXPECT_EQ(s.IntNo, 0);
-    EXPECT_EQ(s.VosxodCalcNo, 0);
-    EXPECT_EQ(s.TimeView, 0);
-    EXPECT_FALSE(s.DayEvents || s.HourEvents || s.MeridEvents || s.AuverdEvents);
-    for (const auto& e : s.Events) {
-        EXPECT_EQ(e.WavFile, "");
-        EXPECT_FALSE(e.Check);
+void ExpectDefaults(const Settings& s) {
+    EXPECT_EQ(s.longitudeArcmin, 2255);
+    EXPECT_EQ(s.latitudeArcmin, 3345);
+    EXPECT_EQ(s.hourLength, 1);
+    EXPECT_EQ(s.interpretationMode, 0);
+    EXPECT_EQ(s.sunriseHorizon, 0);
+    EXPECT_EQ(s.timeView, 0);
+    EXPECT_FALSE(s.daySounds || s.hourSounds || s.meridianSounds || s.doshaSounds);
+    for (const auto& e : s.sounds) {
+        EXPECT_EQ(e.file, "");
+        EXPECT_FALSE(e.on);
     }
 }
 
@@ -101,21 +101,21 @@ TEST_F(SettingsStoreTest, ValuesOfTheWrongTypeAreIgnored) {
                       "Check4=1\n"
                       "Event5=\"a, b.wav\"\n");
     SettingsLoad load;
-    ClockSettings s = Loaded(&load);
+    Settings s = Loaded(&load);
     EXPECT_FALSE(load.position.Left);
     EXPECT_EQ(load.position.Top, 300);
-    EXPECT_EQ(s.Dolgota, 2255);
-    EXPECT_EQ(s.Shirota, -1200);
-    EXPECT_EQ(s.HCalcNo, 1);
-    EXPECT_EQ(s.IntNo, 2);
-    EXPECT_EQ(s.TimeView, 0);
-    EXPECT_FALSE(s.DayEvents);
-    EXPECT_TRUE(s.HourEvents);
-    EXPECT_EQ(s.Events[3].WavFile, "");
-    EXPECT_FALSE(s.Events[3].Check);
-    EXPECT_EQ(s.Events[4].WavFile, "gong.wav");
-    EXPECT_TRUE(s.Events[4].Check);
-    EXPECT_EQ(s.Events[5].WavFile, "a, b.wav");
+    EXPECT_EQ(s.longitudeArcmin, 2255);
+    EXPECT_EQ(s.latitudeArcmin, -1200);
+    EXPECT_EQ(s.hourLength, 1);
+    EXPECT_EQ(s.interpretationMode, 2);
+    EXPECT_EQ(s.timeView, 0);
+    EXPECT_FALSE(s.daySounds);
+    EXPECT_TRUE(s.hourSounds);
+    EXPECT_EQ(s.sounds[3].file, "");
+    EXPECT_FALSE(s.sounds[3].on);
+    EXPECT_EQ(s.sounds[4].file, "gong.wav");
+    EXPECT_TRUE(s.sounds[4].on);
+    EXPECT_EQ(s.sounds[5].file, "a, b.wav");
 }
 
 // Numbers beyond 32 bits are unreadable, not wrapped; 32-bit values outside the dialog's ranges
@@ -131,15 +131,15 @@ TEST_F(SettingsStoreTest, HugeNumbersAreIgnoredAndOutOfRangeOnesKept) {
                       "TimeView=2147483647\n"
                       "Check0=8589934592\n");
     SettingsLoad load;
-    ClockSettings s = Loaded(&load);
+    Settings s = Loaded(&load);
     EXPECT_FALSE(load.position.Left);
     EXPECT_EQ(load.position.Top, -2147483647 - 1);
-    EXPECT_EQ(s.Dolgota, 2255);
-    EXPECT_EQ(s.Shirota, 3345);
-    EXPECT_EQ(s.HCalcNo, 7);
-    EXPECT_EQ(s.IntNo, -1);
-    EXPECT_EQ(s.TimeView, 2147483647);
-    EXPECT_FALSE(s.Events[0].Check);
+    EXPECT_EQ(s.longitudeArcmin, 2255);
+    EXPECT_EQ(s.latitudeArcmin, 3345);
+    EXPECT_EQ(s.hourLength, 7);
+    EXPECT_EQ(s.interpretationMode, -1);
+    EXPECT_EQ(s.timeView, 2147483647);
+    EXPECT_FALSE(s.sounds[0].on);
 }
 
 TEST_F(SettingsStoreTest, ADamagedFileStillLoadsAndIsRewrittenBySaving) {
@@ -148,40 +148,40 @@ TEST_F(SettingsStoreTest, ADamagedFileStillLoadsAndIsRewrittenBySaving) {
         junk.append(char(i * 37 % 256));
     junk.append("\n[");
     WriteSettingsFile(junk);
-    ClockSettings s = Loaded();
-    EXPECT_EQ(s.Dolgota, 2255);
+    Settings s = Loaded();
+    EXPECT_EQ(s.longitudeArcmin, 2255);
 
-    s.Dolgota = -600;
+    s.longitudeArcmin = -600;
     QtSettingsStore store;
     EXPECT_TRUE(SaveSettings(store, s));
-    EXPECT_EQ(Loaded().Dolgota, -600);
+    EXPECT_EQ(Loaded().longitudeArcmin, -600);
 }
 
-ClockSettings EveryFieldChanged() {
-    ClockSettings s;
-    s.Dolgota = -2255;
-    s.Shirota = -5399;
-    s.HCalcNo = 2;
-    s.IntNo = 1;
-    s.VosxodCalcNo = 1;
-    s.TimeView = 1;
-    s.DayEvents = true;
-    s.HourEvents = false;
-    s.MeridEvents = true;
-    s.AuverdEvents = true;
-    for (int n = 0; n < EventSlotCount; ++n) {
-        s.Events[n].WavFile = "sound" + std::to_string(n) + ".wav";
-        s.Events[n].Check = n % 3 == 0;
+Settings EveryFieldChanged() {
+    Settings s;
+    s.longitudeArcmin = -2255;
+    s.latitudeArcmin = -5399;
+    s.hourLength = 2;
+    s.interpretationMode = 1;
+    s.sunriseHorizon = 1;
+    s.timeView = 1;
+    s.daySounds = true;
+    s.hourSounds = false;
+    s.meridianSounds = true;
+    s.doshaSounds = true;
+    for (int n = 0; n < kSoundSlotCount; ++n) {
+        s.sounds[n].file = "sound" + std::to_string(n) + ".wav";
+        s.sounds[n].on = n % 3 == 0;
     }
-    s.Events[6].WavFile = "/home/user/Звуки/Гонг, большой.wav";
-    s.Events[7].WavFile = "@odd;name=#1.wav";
-    s.Events[8].WavFile = "";
+    s.sounds[6].file = "/home/user/Звуки/Гонг, большой.wav";
+    s.sounds[7].file = "@odd;name=#1.wav";
+    s.sounds[8].file = "";
     return s;
 }
 
 TEST_F(SettingsStoreTest, SavingWritesEveryValueUnderItsNameAsIntegersAndTexts) {
     WriteSettingsFile("[General]\nLeft=15\nTop=25\n");
-    ClockSettings saved = EveryFieldChanged();
+    Settings saved = EveryFieldChanged();
     QtSettingsStore store;
     ASSERT_TRUE(SaveSettings(store, saved));
 
@@ -191,10 +191,10 @@ TEST_F(SettingsStoreTest, SavingWritesEveryValueUnderItsNameAsIntegersAndTexts) 
         {"HCalcNo", "2"},   {"IntNo", "1"},      {"VosxodCalcNo", "1"}, {"TimeView", "1"},
         {"DayEvents", "1"}, {"HourEvents", "0"}, {"MeridEvents", "1"},  {"AuverdEvents", "1"},
     };
-    for (int n = 0; n < EventSlotCount; ++n) {
-        expected[QString::fromStdString(EventValueName(n))] =
-            QString::fromStdString(saved.Events[n].WavFile);
-        expected[QString::fromStdString(CheckValueName(n))] = saved.Events[n].Check ? "1" : "0";
+    for (int n = 0; n < kSoundSlotCount; ++n) {
+        expected[QString::fromStdString(SoundFileKey(n))] =
+            QString::fromStdString(saved.sounds[n].file);
+        expected[QString::fromStdString(SoundOnKey(n))] = saved.sounds[n].on ? "1" : "0";
     }
     QStringList keys = file.allKeys();
     EXPECT_EQ(keys.size(), int(expected.size()));
@@ -214,7 +214,7 @@ TEST_F(SettingsStoreTest, SavingThePositionTouchesOnlyLeftAndTop) {
     QtSettingsStore store;
     ASSERT_TRUE(SavePosition(store, -30, 2000));
     SettingsLoad load;
-    EXPECT_EQ(Loaded(&load).Dolgota, -100);
+    EXPECT_EQ(Loaded(&load).longitudeArcmin, -100);
     EXPECT_EQ(load.position.Left, -30);
     EXPECT_EQ(load.position.Top, 2000);
 }

@@ -42,16 +42,16 @@ TEST_F(SystemZone, NameAndPlaceFollowTz) {
     // The database may move a principal place slightly between releases; a degree is plenty.
     struct Case {
         const char* tz;
-        int shirota;
-        int dolgota;
+        int latitudeArcmin;
+        int longitudeArcmin;
     };
     for (const Case& c : {Case{"Europe/Moscow", 3345, 2257}, Case{"America/New_York", 2443, -4440},
                           Case{":Asia/Kolkata", 1352, 5302}}) {
         setenv("TZ", c.tz, 1);
         const auto place = SystemZonePlace();
         ASSERT_TRUE(place) << c.tz;
-        EXPECT_NEAR(place->shirota, c.shirota, 60) << c.tz;
-        EXPECT_NEAR(place->dolgota, c.dolgota, 60) << c.tz;
+        EXPECT_NEAR(place->latitudeArcmin, c.latitudeArcmin, 60) << c.tz;
+        EXPECT_NEAR(place->longitudeArcmin, c.longitudeArcmin, 60) << c.tz;
     }
 }
 

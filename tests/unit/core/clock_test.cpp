@@ -7,20 +7,22 @@ namespace {
 
 TEST(SettableClock, ReadsBackTheSetMomentWithItsOffset) {
     SettableClock clock({2024, 6, 21, 12, 0, 5, 250}, 3 * 3600);
-    EXPECT_EQ(clock.Local(), (LocalDateTime{2024, 6, 21, 12, 0, 5, 250, 5})); // a Friday
-    EXPECT_EQ(clock.UtcOffsetSeconds(), 10800);
-    EXPECT_EQ(clock.SecondsSince1970(), 1718960405); // 09:00:05 UTC
+    EXPECT_EQ(clock.local(), (DateTime{2024, 6, 21, 12, 0, 5, 250}));
+    EXPECT_EQ(WeekdayIndex(Today(clock)), 5); // a Friday
+    EXPECT_EQ(clock.utcOffsetSeconds(), 10800);
+    EXPECT_EQ(clock.secondsSince1970(), 1718960405); // 09:00:05 UTC
 
-    clock.Advance(11 * 3600 * 1000LL + 59 * 60 * 1000 + 54'750); // to local midnight
-    EXPECT_EQ(clock.Local(), (LocalDateTime{2024, 6, 22, 0, 0, 0, 0, 6}));
+    clock.advance(11 * 3600 * 1000LL + 59 * 60 * 1000 + 54'750); // to local midnight
+    EXPECT_EQ(clock.local(), (DateTime{2024, 6, 22, 0, 0, 0, 0}));
+    EXPECT_EQ(WeekdayIndex(Today(clock)), 6);
 
-    clock.SetUtcOffset(-5 * 3600); // same instant, New York summer time
-    EXPECT_EQ(clock.Local(), (LocalDateTime{2024, 6, 21, 16, 0, 0, 0, 5}));
+    clock.setUtcOffset(-5 * 3600); // same instant, New York summer time
+    EXPECT_EQ(clock.local(), (DateTime{2024, 6, 21, 16, 0, 0, 0}));
 }
 
 TEST(SettableClock, CrossesYearsLeapDaysAndTheEpoch) {
     struct Case {
-        LocalDateTime local;
+        DateTime local;
         int offset;
         std::int64_t seconds;
         int weekday;
@@ -34,10 +36,9 @@ TEST(SettableClock, CrossesYearsLeapDaysAndTheEpoch) {
     };
     for (const auto& c : cases) {
         SettableClock clock(c.local, c.offset);
-        EXPECT_EQ(clock.SecondsSince1970(), c.seconds) << c.local.year;
-        LocalDateTime expected = c.local;
-        expected.weekday = c.weekday;
-        EXPECT_EQ(clock.Local(), expected) << c.local.year;
+        EXPECT_EQ(clock.secondsSince1970(), c.seconds) << c.local.year;
+        EXPECT_EQ(clock.local(), c.local) << c.local.year;
+        EXPECT_EQ(WeekdayIndex(Today(clock)), c.weekday) << c.local.year;
     }
 }
 

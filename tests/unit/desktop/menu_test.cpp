@@ -9,7 +9,7 @@ namespace {
 // Seconds of the idle timer with the pointer off the menu until it asks to close.
 int IdleSecondsUntilClose(MenuIdle& idle) {
     for (int second = 1; second <= 100; ++second) {
-        if (idle.Second(false))
+        if (idle.second(false))
             return second;
     }
     return -1;
@@ -17,39 +17,37 @@ int IdleSecondsUntilClose(MenuIdle& idle) {
 
 TEST(MenuIdle, FirstPaintStartsFiveIdleSeconds) {
     MenuIdle idle;
-    EXPECT_FALSE(idle.Painted()); // not opened: no timer
-    idle.Opening();
-    EXPECT_TRUE(idle.MenuJustOpened);
-    EXPECT_TRUE(idle.Painted());
-    EXPECT_FALSE(idle.MenuJustOpened);
-    EXPECT_EQ(idle.MenuIdleTicks, 4);
-    EXPECT_FALSE(idle.Painted()); // later paints change nothing
+    EXPECT_FALSE(idle.painted()); // not opened: no timer
+    idle.opening();
+    EXPECT_TRUE(idle.painted());
+    EXPECT_EQ(idle.ticks(), 4);
+    EXPECT_FALSE(idle.painted()); // later paints change nothing
     EXPECT_EQ(IdleSecondsUntilClose(idle), 5);
 }
 
 TEST(MenuIdle, PointerOnAnItemHoldsTheCountAndAHoverRestartsIt) {
     MenuIdle idle;
-    idle.Opening();
-    idle.Painted();
-    EXPECT_FALSE(idle.Second(false));
-    EXPECT_FALSE(idle.Second(false));
-    EXPECT_FALSE(idle.Second(false));
-    EXPECT_EQ(idle.MenuIdleTicks, 1);
+    idle.opening();
+    idle.painted();
+    EXPECT_FALSE(idle.second(false));
+    EXPECT_FALSE(idle.second(false));
+    EXPECT_FALSE(idle.second(false));
+    EXPECT_EQ(idle.ticks(), 1);
     for (int i = 0; i < 10; ++i)
-        EXPECT_FALSE(idle.Second(true));
-    EXPECT_EQ(idle.MenuIdleTicks, 1);
-    idle.Hovered();
+        EXPECT_FALSE(idle.second(true));
+    EXPECT_EQ(idle.ticks(), 1);
+    idle.hovered();
     EXPECT_EQ(IdleSecondsUntilClose(idle), 5);
 }
 
 TEST(MenuIdle, ReopeningRestartsTheCount) {
     MenuIdle idle;
-    idle.Opening();
-    idle.Painted();
-    idle.Second(false);
-    idle.Second(false);
-    idle.Opening();
-    idle.Painted();
+    idle.opening();
+    idle.painted();
+    idle.second(false);
+    idle.second(false);
+    idle.opening();
+    idle.painted();
     EXPECT_EQ(IdleSecondsUntilClose(idle), 5);
 }
 

@@ -1,6 +1,6 @@
 // Every day of a year at latitudes from pole to pole: the partition must stay a partition.
 #include "astronomy/solar_day.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/sectors.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 # The dependency rule of the README: a folder includes only folders of a lower layer (and itself).
 # Folders of one layer are independent of each other. Run with -DROOT=<source folder>.
 set(layers
+  "base"
   "astronomy"
   "engine"
   "face tasks settings desktop"

@@ -1,4 +1,4 @@
-#include "day_serial.h"
+#include "base/date_time.h"
 
 #include <chrono>
 #include <cmath>
@@ -10,12 +10,29 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::int64_t kMsPerDay = 86'400'000;
 constexpr sys_days kEpoch = sys_days{year{1899} / December / 30};
 
 int floorMod(std::int64_t a, int m) {
     const auto r = static_cast<int>(a % m);
     return r < 0 ? r + m : r;
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+
+// A date and a time of day in whole milliseconds, 0 .. 86 399 999.
+DateTime dateTimeOf(int dayNumber, std::int64_t ms) {
+    const CivilDate date = DateOfDayNumber(dayNumber);
+    DateTime t;
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
+    t.hour = static_cast<int>(ms / 3'600'000);
+    t.minute = static_cast<int>(ms / 60'000 % 60);
+    t.second = static_cast<int>(ms / 1000 % 60);
+    t.millisecond = static_cast<int>(ms % 1000);
+    return t;
 }
 
 // Whole milliseconds of a time of day, in [0, 86 400 000).
@@ -39,9 +56,19 @@ CivilDate DateOfDayNumber(int dayNumber) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+std::int64_t MillisecondsSince1970(const DateTime& t) {
+    const std::int64_t days = DayNumber(t.date()) - kUnixEpochDay;
+    return days * kMsPerDay + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
+}
+
+DateTime DateTimeOfMilliseconds(std::int64_t ms) {
+    const std::int64_t days = floorDiv(ms, kMsPerDay);
+    return dateTimeOf(static_cast<int>(days + kUnixEpochDay), ms - days * kMsPerDay);
+}
+
 double DaySerial(const DateTime& t) {
     const double ms = ((t.hour * 60.0 + t.minute) * 60.0 + t.second) * 1000.0 + t.millisecond;
-    return DayNumber(t.date) + ms / kMsPerDay;
+    return DayNumber(t.date()) + ms / kMsPerDay;
 }
 
 DateTime DateTimeOf(double serial) {
@@ -52,13 +79,7 @@ DateTime DateTimeOf(double serial) {
         ms -= kMsPerDay;
         ++dayNumber;
     }
-    DateTime t;
-    t.date = DateOfDayNumber(dayNumber);
-    t.hour = static_cast<int>(ms / 3'600'000);
-    t.minute = static_cast<int>(ms / 60'000 % 60);
-    t.second = static_cast<int>(ms / 1000 % 60);
-    t.millisecond = static_cast<int>(ms % 1000);
-    return t;
+    return dateTimeOf(dayNumber, ms);
 }
 
 HourMinute HourMinuteOf(double fraction) {
@@ -71,16 +92,8 @@ int WeekdayIndex(int dayNumber) {
     return floorMod(static_cast<std::int64_t>(dayNumber) + 6, 7);
 }
 
-int TaskWeekdayIndex(int dayNumber) {
+int MondayFirstWeekday(int dayNumber) {
     return floorMod(static_cast<std::int64_t>(dayNumber) + 5, 7);
-}
-
-int DayAnimal(int dayNumber) {
-    return floorMod(static_cast<std::int64_t>(dayNumber) + 8, 12);
-}
-
-int OfficerIndex(int h, int d) {
-    return floorMod(static_cast<std::int64_t>(h) - d, 12);
 }
 
 std::string FormatHourMinute(double fraction) {
