@@ -163,6 +163,8 @@ RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, d
         const double halfArc = std::acos(std::max(transitCosine, -1.0)) * kHoursPerRad;
         return settle(transitUt + sign * halfArc, [&](double ut) {
             const SunPlace sun = track.at(ut);
+            // Next to a lower transit the Sun's place at an estimate may not reach the horizon:
+            // the estimate then goes to the lower transit, and the next pass comes back.
             const double c = std::clamp(hourAngleCosine(z, latRad, sun.declinationRad), -1.0, 1.0);
             return utWhenSidereal(sun.rightAscensionHours + sign * std::acos(c) * kHoursPerRad, s0,
                                   ut);
