@@ -52,6 +52,7 @@ void appendWrapped(std::string& out, std::string_view text, std::size_t indent, 
     out += '\n';
 }
 
+// The option's label, then its help from HelpColumn on.
 void appendOption(std::string& out, const OptionHelp& option) {
     std::string label = "  " + std::string(option.name);
     if (!option.value.empty()) {
@@ -146,9 +147,29 @@ CommandLine ParseCommandLine(const ProgramHelp& program, int argc, const char* c
     return line;
 }
 
+std::string ShellLines(std::string_view command, std::size_t indent) {
+    std::string out(indent, ' ');
+    std::size_t column = indent;
+    while (!command.empty()) {
+        const std::size_t next = command.find(" --", 1);
+        std::string_view piece = command.substr(0, next);
+        command = next == std::string_view::npos ? std::string_view() : command.substr(next);
+        if (column > indent && column + piece.size() + 2 > LineWidth) {
+            out += " \\\n";
+            out.append(indent + 2, ' ');
+            column = indent + 2;
+            piece.remove_prefix(1);
+        }
+        out += piece;
+        column += piece.size();
+    }
+    return out + "\n";
+}
+
 std::string UsageText(const ProgramHelp& program) {
-    std::string out =
-        "Usage: " + std::string(program.name) + " " + std::string(program.synopsis) + "\n";
+    const std::string lead = "Usage: " + std::string(program.name) + " ";
+    std::string out = lead;
+    appendWrapped(out, program.synopsis, lead.size(), LineWidth);
     std::string summary(program.summary);
     if (!summary.empty()) {
         summary[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(summary[0])));
@@ -164,7 +185,7 @@ std::string UsageText(const ProgramHelp& program) {
     if (!program.examples.empty()) {
         out += program.examples.size() == 1 ? "\nExample:\n" : "\nExamples:\n";
         for (std::string_view example : program.examples) {
-            out += "  " + std::string(example) + "\n";
+            out += ShellLines(example, 2);
         }
     }
     return out;

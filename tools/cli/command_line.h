@@ -56,8 +56,13 @@ struct CommandLine {
 // value, a value for a switch or an argument that is no option refuses the whole line.
 CommandLine ParseCommandLine(const ProgramHelp& program, int argc, const char* const* argv);
 
-// The usage that --help prints: synopsis, summary, options with their units, examples.
+// The usage that --help prints: synopsis, summary, options with their units, examples; lines of
+// at most 79 columns.
 std::string UsageText(const ProgramHelp& program);
+
+// An example command as shell lines of at most 79 columns after `indent` spaces, broken before an
+// option with a backslash; each line ends with a newline.
+std::string ShellLines(std::string_view command, std::size_t indent);
 
 // Answers a line that is not to run: the usage or the version on stdout with status 0, or the
 // refusal as one line "name: message" on stderr with status 2. Nothing for a line to run.

@@ -97,7 +97,11 @@ std::string ManPage(const ProgramHelp& program) {
     if (!program.examples.empty()) {
         out += ".SH EXAMPLES\n.nf\n";
         for (std::string_view example : program.examples) {
-            out += RoffText(example) + "\n";
+            const std::string lines = ShellLines(example, 0);
+            for (std::size_t start = 0, end; start < lines.size(); start = end + 1) {
+                end = lines.find('\n', start);
+                out += RoffText(std::string_view(lines).substr(start, end - start)) + "\n";
+            }
         }
         out += ".fi\n";
     }
