@@ -47,7 +47,7 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   [ -z "$warnings" ] || fail "$(basename "$page"): $warnings"
 done
 
-lintian --no-tag-display-limit "$deb" >"$out/lintian.log" 2>&1
+lintian --tag-display-limit 0 "$deb" >"$out/lintian.log" 2>&1
 cat "$out/lintian.log"
 ! grep -q '^E: ' "$out/lintian.log" || fail "lintian reports errors"
 
