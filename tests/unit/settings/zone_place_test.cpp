@@ -121,22 +121,29 @@ protected:
         write("zone.tab", "NL\t+5222+00454\tEurope/Amsterdam\n"
                           "IN\t+2232+08822\tAsia/Kolkata\n");
         write("Asia/Kolkata", "TZif");
-        fs::create_symlink("Kolkata", dir_ / "Asia/Calcutta");
+        std::error_code error;
+        fs::create_symlink("Kolkata", dir_ / "Asia/Calcutta", error);
+        links_ = !error;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     void write(const char* name, const char* text) { std::ofstream(dir_ / name) << text; }
 
     fs::path dir_;
+    bool links_ = false;
 };
 
 TEST_F(ZoneFolder, LooksInBothTablesAndFollowsAliases) {
     EXPECT_EQ(ZonePlaceIn(dir_, "Europe/Moscow"), (ZonePlace{3345, 2257}));
     EXPECT_EQ(ZonePlaceIn(dir_, "Europe/Amsterdam"), (ZonePlace{3142, 294}));
-    EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Calcutta"), (ZonePlace{1352, 5302}));
     EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Nowhere"), std::nullopt);
     EXPECT_EQ(ZonePlaceIn(dir_, "../zoneinfo/Asia/Kolkata"), std::nullopt);
     EXPECT_EQ(ZonePlaceIn(dir_ / "missing", "Asia/Kolkata"), std::nullopt);
+    if (!links_) {
+        // Windows grants symbolic links only with a privilege (wine not at all).
+        GTEST_SKIP() << "no symbolic link for an alias here";
+    }
+    EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Calcutta"), (ZonePlace{1352, 5302}));
 }
 
 } // namespace
