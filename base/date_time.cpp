@@ -21,20 +21,6 @@ std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
 
-// A date and a time of day in whole milliseconds, 0 .. 86 399 999.
-DateTime dateTimeOf(int dayNumber, std::int64_t ms) {
-    const CivilDate date = DateOfDayNumber(dayNumber);
-    DateTime t;
-    t.year = date.year;
-    t.month = date.month;
-    t.day = date.day;
-    t.hour = static_cast<int>(ms / 3'600'000);
-    t.minute = static_cast<int>(ms / 60'000 % 60);
-    t.second = static_cast<int>(ms / 1000 % 60);
-    t.millisecond = static_cast<int>(ms % 1000);
-    return t;
-}
-
 // Whole milliseconds of a time of day, in [0, 86 400 000).
 std::int64_t dayMilliseconds(double fraction) {
     const auto ms = static_cast<std::int64_t>(std::llround(fraction * kMsPerDay));
@@ -56,6 +42,19 @@ CivilDate DateOfDayNumber(int dayNumber) {
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
+DateTime DateTimeOfDay(int dayNumber, std::int64_t ms) {
+    const CivilDate date = DateOfDayNumber(dayNumber);
+    DateTime t;
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
+    t.hour = static_cast<int>(ms / 3'600'000);
+    t.minute = static_cast<int>(ms / 60'000 % 60);
+    t.second = static_cast<int>(ms / 1000 % 60);
+    t.millisecond = static_cast<int>(ms % 1000);
+    return t;
+}
+
 std::int64_t MillisecondsSince1970(const DateTime& t) {
     const std::int64_t days = DayNumber(t.date()) - kUnixEpochDay;
     return days * kMsPerDay + ((t.hour * 60LL + t.minute) * 60 + t.second) * 1000 + t.millisecond;
@@ -63,7 +62,7 @@ std::int64_t MillisecondsSince1970(const DateTime& t) {
 
 DateTime DateTimeOfMilliseconds(std::int64_t ms) {
     const std::int64_t days = floorDiv(ms, kMsPerDay);
-    return dateTimeOf(static_cast<int>(days + kUnixEpochDay), ms - days * kMsPerDay);
+    return DateTimeOfDay(static_cast<int>(days + kUnixEpochDay), ms - days * kMsPerDay);
 }
 
 double DaySerial(const DateTime& t) {
@@ -79,7 +78,7 @@ DateTime DateTimeOf(double serial) {
         ms -= kMsPerDay;
         ++dayNumber;
     }
-    return dateTimeOf(dayNumber, ms);
+    return DateTimeOfDay(dayNumber, ms);
 }
 
 HourMinute HourMinuteOf(double fraction) {

@@ -47,6 +47,9 @@ CivilDate DateOfDayNumber(int dayNumber);
 // The day number of 1 January 1970.
 inline constexpr int kUnixEpochDay = 25569;
 
+// The date of a day number at a time of day given in whole milliseconds, 0 .. 86 399 999.
+DateTime DateTimeOfDay(int dayNumber, std::int64_t millisecondOfDay);
+
 // Milliseconds since 1970-01-01 00:00 of a date and time read as UTC, and back.
 std::int64_t MillisecondsSince1970(const DateTime& t);
 DateTime DateTimeOfMilliseconds(std::int64_t millisecondsSince1970);

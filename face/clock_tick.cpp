@@ -4,18 +4,9 @@
 #include "face/text_tables.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace tesmira {
 namespace {
-
-std::tm calendarOf(const CivilDate& date) {
-    std::tm t{};
-    t.tm_year = date.year - 1900;
-    t.tm_mon = date.month - 1;
-    t.tm_mday = date.day;
-    return t;
-}
 
 double timeOfDay(const DateTime& t) {
     return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
@@ -31,8 +22,8 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
     DateTime localNoMs = local, utcNoMs = utc;
     localNoMs.millisecond = utcNoMs.millisecond = 0;
     p.utcOffsetHours = UtcOffsetHours(localNoMs, utcNoMs);
-    p.sun = ComputeSolarDay(calendarOf(local.date()), p.utcOffsetHours, s.latitudeArcmin,
-                            s.longitudeArcmin, s.sunriseHorizon);
+    p.sun = ComputeSolarDay(local.date(), p.utcOffsetHours, s.latitudeArcmin, s.longitudeArcmin,
+                            s.sunriseHorizon);
     p.visible = SunMarksVisible(p.sun.status);
     p.marks = PlaceSunMarks(p.sun, g.frame, g.marks);
     p.sunriseText = SunTimeLabel(p.sun.sunrise);

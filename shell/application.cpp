@@ -20,6 +20,7 @@
 #include <QSessionManager>
 
 namespace tesmira {
+
 Application::Application(const Services& services, const ProgramPlaces& places)
     : services_(services),
       settings_(services.settings ? std::make_unique<SettingsModel>(*services.settings)

@@ -26,16 +26,7 @@ std::optional<DateTime> TaskDateTime(double serial) {
     if (days >= static_cast<std::int64_t>(kEndSerial)) {
         return std::nullopt;
     }
-    const CivilDate date = DateOfDayNumber(static_cast<int>(days));
-    DateTime t;
-    t.year = date.year;
-    t.month = date.month;
-    t.day = date.day;
-    t.hour = static_cast<int>(time / 3'600'000);
-    t.minute = static_cast<int>(time / 60'000 % 60);
-    t.second = static_cast<int>(time / 1000 % 60);
-    t.millisecond = static_cast<int>(time % 1000);
-    return t;
+    return DateTimeOfDay(static_cast<int>(days), time);
 }
 
 int TaskWeekday(const DateTime& t) {

@@ -219,24 +219,7 @@ void SettingsDialog::makeWindow() {
                             "timeGroup", 5, 5, 314, 41);
     timeWithoutSeconds = radio(timeGroup, "timeWithoutSeconds", "ЧЧ:ММ", 12, 16, 65, 19);
     timeWithSeconds = radio(timeGroup, "timeWithSeconds", "ЧЧ:ММ:СС", 179, 16, 83, 19);
-
-    auto* placeGroup = place(new GroupFrame(QString(), this), "placeGroup", 5, 52, 161, 84);
-    auto* longitudeLabel =
-        place(new QLabel(QStringLiteral("Долгота"), placeGroup), "longitudeLabel", 16, 28, 51, 15);
-    longitudeBox = place(new QLineEdit(placeGroup), "longitudeBox", 71, 25, 62, 21);
-    auto* latitudeLabel =
-        place(new QLabel(QStringLiteral("Широта"), placeGroup), "latitudeLabel", 16, 55, 51, 15);
-    latitudeBox = place(new QLineEdit(placeGroup), "latitudeBox", 71, 52, 62, 21);
-    longitudeLabel->setBuddy(longitudeBox);
-    latitudeLabel->setBuddy(latitudeBox);
-    // Beside both boxes, since it fills both; the layout leaves no room for a captioned button.
-    zoneButton = place(new QToolButton(placeGroup), "zoneButton", 137, 25, 19, 48);
-    zoneButton->setText(QStringLiteral("По часовому поясу"));
-    zoneButton->setToolTip(QStringLiteral("По часовому поясу"));
-    zoneButton->setAccessibleName(QStringLiteral("По часовому поясу"));
-    zoneButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    zoneButton->setIcon(ZoneButtonIcon(palette().color(QPalette::ButtonText)));
-    zoneButton->setIconSize(QSize(14, 14));
+    makePlaceGroup();
 
     auto* hourGroup = place(new GroupFrame(QStringLiteral("Длительность часов"), this),
                             "hourLengthGroup", 172, 53, 147, 84);
@@ -255,6 +238,49 @@ void SettingsDialog::makeWindow() {
     sunriseButtons = {radio(sunriseGroup, "upperLimb", "По верхнему краю", 12, 23, 127, 19),
                       radio(sunriseGroup, "discCentre", "По центру диска", 12, 48, 119, 19)};
 
+    makeSoundGroup();
+
+    autostartBox = place(new QCheckBox(QStringLiteral("Запускать с Windows"), this), "autostartBox",
+                         91, 460, 143, 16);
+    okButton = place(new QPushButton(QStringLiteral("OK"), this), "okButton", 74, 485, 80, 22);
+    cancelButton =
+        place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 170, 485, 80, 22);
+    okButton->setDefault(true);
+    cancelButton->setAutoDefault(false);
+
+    makePlaceCaption();
+
+    fileDialog = new QFileDialog(this);
+    fileDialog->setObjectName(QStringLiteral("fileDialog"));
+    fileDialog->setFileMode(QFileDialog::ExistingFile);
+    fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog->setNameFilter(QStringLiteral("Звуковые файлы (*.wav)"));
+    fileDialog->setSizeGripEnabled(true);
+}
+
+// The coordinate boxes and the button that fills them from the time zone.
+void SettingsDialog::makePlaceGroup() {
+    auto* placeGroup = place(new GroupFrame(QString(), this), "placeGroup", 5, 52, 161, 84);
+    auto* longitudeLabel =
+        place(new QLabel(QStringLiteral("Долгота"), placeGroup), "longitudeLabel", 16, 28, 51, 15);
+    longitudeBox = place(new QLineEdit(placeGroup), "longitudeBox", 71, 25, 62, 21);
+    auto* latitudeLabel =
+        place(new QLabel(QStringLiteral("Широта"), placeGroup), "latitudeLabel", 16, 55, 51, 15);
+    latitudeBox = place(new QLineEdit(placeGroup), "latitudeBox", 71, 52, 62, 21);
+    longitudeLabel->setBuddy(longitudeBox);
+    latitudeLabel->setBuddy(latitudeBox);
+    // Beside both boxes, since it fills both; the layout leaves no room for a captioned button.
+    zoneButton = place(new QToolButton(placeGroup), "zoneButton", 137, 25, 19, 48);
+    zoneButton->setText(QStringLiteral("По часовому поясу"));
+    zoneButton->setToolTip(QStringLiteral("По часовому поясу"));
+    zoneButton->setAccessibleName(QStringLiteral("По часовому поясу"));
+    zoneButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    zoneButton->setIcon(ZoneButtonIcon(palette().color(QPalette::ButtonText)));
+    zoneButton->setIconSize(QSize(14, 14));
+}
+
+// The tree of sound slots, the sound box and its buttons.
+void SettingsDialog::makeSoundGroup() {
     auto* soundGroup = place(new GroupFrame(QStringLiteral("Звуковое сопровождение событий"), this),
                              "soundGroup", 5, 229, 315, 224);
     soundTree = place(new QTreeWidget(soundGroup), "soundTree", 18, 27, 288, 154);
@@ -271,16 +297,10 @@ void SettingsDialog::makeWindow() {
     for (QPushButton* small : {playButton, browseButton}) {
         small->setAutoDefault(false);
     }
+}
 
-    autostartBox = place(new QCheckBox(QStringLiteral("Запускать с Windows"), this), "autostartBox",
-                         91, 460, 143, 16);
-    okButton = place(new QPushButton(QStringLiteral("OK"), this), "okButton", 74, 485, 80, 22);
-    cancelButton =
-        place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 170, 485, 80, 22);
-    okButton->setDefault(true);
-    cancelButton->setAutoDefault(false);
-
-    // The place group's caption, drawn over the group's top edge; a click opens the map.
+// The place group's caption, drawn over the group's top edge; a click opens the map.
+void SettingsDialog::makePlaceCaption() {
     placeCaption = place(new QLabel(QStringLiteral("Положение программы"), this), "placeCaption",
                          22, 52, 127, 15);
     QFont underlined = placeCaption->font();
@@ -295,13 +315,6 @@ void SettingsDialog::makeWindow() {
     placeCaption->setContentsMargins(3, 0, 3, 0);
     placeCaption->resize(placeCaption->sizeHint().width(), 15);
     placeCaption->raise();
-
-    fileDialog = new QFileDialog(this);
-    fileDialog->setObjectName(QStringLiteral("fileDialog"));
-    fileDialog->setFileMode(QFileDialog::ExistingFile);
-    fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
-    fileDialog->setNameFilter(QStringLiteral("Звуковые файлы (*.wav)"));
-    fileDialog->setSizeGripEnabled(true);
 }
 
 void SettingsDialog::makeTree() {

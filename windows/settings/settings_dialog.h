@@ -79,6 +79,9 @@ protected:
 
 private:
     void makeWindow();
+    void makePlaceGroup();
+    void makeSoundGroup();
+    void makePlaceCaption();
     void makeTree();
     void fillSoundPage(const Settings& settings);
     // The edited copy of `settings`, as the window shows it.

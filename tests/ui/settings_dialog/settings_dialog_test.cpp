@@ -66,14 +66,6 @@ QString Stored(const char* name) {
     return QSettings(SettingsFile(), QSettings::IniFormat).value(QLatin1String(name)).toString();
 }
 
-std::tm CalendarOf(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    return t;
-}
-
 class SettingsDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -461,7 +453,7 @@ TEST_F(SettingsDialogTest, OkShowsTheNewPlaceAtOnceWithoutASound) {
     // New York, in the minute of its sunrise, with every sound switched on.
     const int newYorkLongitude = -(74 * 60);
     const int newYorkLatitude = 40 * 60 + 43;
-    const std::tm day = CalendarOf(2024, 6, 15);
+    const CivilDate day{2024, 6, 15};
     const SolarDay expected = ComputeSolarDay(day, -4, newYorkLatitude, newYorkLongitude, 0);
     const std::string sunrise = SunTimeLabel(expected.sunrise);
     // The event's minute: its time to the millisecond, seconds dropped.
@@ -528,7 +520,7 @@ TEST_F(SettingsDialogTest, TheRefreshRunsEvenWhenTheTickWasPaused) {
     });
     EXPECT_FALSE(window->clockTick().paused());
     EXPECT_EQ(window->solarDay().sunrise,
-              ComputeSolarDay(CalendarOf(2024, 6, 15), 3, -3600, 2255, 0).sunrise);
+              ComputeSolarDay({2024, 6, 15}, 3, -3600, 2255, 0).sunrise);
 }
 
 struct BadBox {
