@@ -274,8 +274,7 @@ TEST(DescTexts, EveryTitleAndActionFitsItsRow) {
     };
     for (int v = 0; v < 3; ++v) {
         for (int s = 0; s < (v == DoshaMode ? 6 : 12); ++s) {
-            desc.FillDescription(
-                SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00–02:00)"});
+            desc.FillDescription(SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00–02:00)"});
             EXPECT_TRUE(fitsLine(desc.lbHourName)) << v << " " << s;
             EXPECT_TRUE(fitsLine(desc.lbDayName)) << v << " " << s;
             EXPECT_LE(desc.lbAction->heightForWidth(desc.lbAction->width()),
