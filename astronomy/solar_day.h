@@ -27,10 +27,13 @@ struct RiseSet {
 // Sunrise and sunset for the local civil date of `calendar` (its time fields are ignored).
 // utcOffset: local time minus UTC, hours. latitude, longitude: degrees, north and east positive.
 // Any mode other than UpperLimb uses the geometric horizon.
-// Polar state is decided from the Sun at about local noon. Each event is estimated from the
-// transit nearest local noon plus or minus the hour angle (solar hours), then refined once with
-// the Sun's position at the estimate. Results are local hours in roughly [0, 38); a negative
-// estimate gets 24 h added once.
+// The day is the Sun's circuit between the lower transits around its transit nearest local noon.
+// It is a normal day when the Sun crosses the horizon both ways within it; polar night when it
+// stays below at the transit; polar day otherwise (also on the day it stays up through one lower
+// transit and crosses only once). Each event starts from the transit plus or minus the half-arc
+// and is refined with the Sun's place at the estimate until it moves by less than a second.
+// Results are local hours, sunrise < sunset, sunrise in [0, 24); a sunrise before local
+// midnight moves both a day later, so the sunset may reach about 36.
 RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, double longitude,
                    int horizonMode);
 

@@ -38,4 +38,17 @@ void BM_ComputeSolarDay(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeSolarDay);
 
+// The last normal day before polar day at Naryan-Mar: the Sun rises before local midnight and
+// its events settle slowest.
+void BM_ComputeSolarDayNearPolarDay(benchmark::State& state) {
+    std::tm day{};
+    day.tm_year = 124;
+    day.tm_mon = 4;
+    day.tm_mday = 27;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tesmira::ComputeSolarDay(day, 3.0, 4058, 3180, 0));
+    }
+}
+BENCHMARK(BM_ComputeSolarDayNearPolarDay);
+
 } // namespace

@@ -57,6 +57,8 @@ TaskLoadResult LoadTasks(TaskList& tasks, const std::filesystem::path& file, dou
     if (in.bad()) {
         return result;
     }
+    // Windows cannot replace a file that is still open.
+    in.close();
     tasks = std::move(loaded);
     result.read = true;
     result.purged = PurgeExpiredTasks(tasks, today);

@@ -11,11 +11,6 @@
 
 namespace tesmira {
 
-const char* const FaceUsage =
-    "usage: tesmira-face --at YYYY-MM-DDThh:mm:ss --lat DEG --lon DEG --utc-offset HOURS "
-    "[--mode 0|1|2] [--hours constant|variable|integral] [--horizon limb|centre] [--seconds] "
-    "--out FILE.png";
-
 namespace {
 
 struct Bad {
@@ -75,23 +70,13 @@ int choice(const std::string& option, const std::string& value,
     throw Bad{option + " must be " + list + ", got '" + value + "'"};
 }
 
-FaceOptions parse(int argc, const char* const* argv) {
+FaceOptions read(const CommandLine& line) {
     FaceOptions o;
     bool haveAt = false, haveLat = false, haveLon = false, haveOffset = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
+    for (const auto& [name, value] : line.options) {
         if (name == "--seconds") {
             o.settings.TimeView = 1;
-            continue;
-        }
-        if (!name.starts_with("--")) {
-            throw Bad{"unexpected argument '" + name + "'"};
-        }
-        if (i + 1 >= argc) {
-            throw Bad{"option " + name + " needs a value"};
-        }
-        const std::string value = argv[++i];
-        if (name == "--at") {
+        } else if (name == "--at") {
             o.at = parseMoment(value);
             haveAt = true;
         } else if (name == "--lat") {
@@ -118,8 +103,6 @@ FaceOptions parse(int argc, const char* const* argv) {
                 throw Bad{"--out needs a file name"};
             }
             o.out = value;
-        } else {
-            throw Bad{"unknown option " + name};
         }
     }
     for (auto [have, option] :
@@ -134,9 +117,9 @@ FaceOptions parse(int argc, const char* const* argv) {
 
 } // namespace
 
-std::variant<FaceOptions, std::string> ParseFaceOptions(int argc, const char* const* argv) {
+std::variant<FaceOptions, std::string> ReadFaceOptions(const CommandLine& line) {
     try {
-        return parse(argc, argv);
+        return read(line);
     } catch (const Bad& bad) {
         return bad.message;
     }

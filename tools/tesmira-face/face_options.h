@@ -3,6 +3,7 @@
 
 #include "app/clock.h"
 #include "app/clock_settings.h"
+#include "tools/cli/command_line.h"
 
 #include <string>
 #include <variant>
@@ -17,9 +18,7 @@ struct FaceOptions {
     std::string out;
 };
 
-// The options, or the one-line message that says what is wrong with them.
-std::variant<FaceOptions, std::string> ParseFaceOptions(int argc, const char* const* argv);
-
-extern const char* const FaceUsage;
+// The options of a line to run, or the one-line message that says what is wrong with them.
+std::variant<FaceOptions, std::string> ReadFaceOptions(const CommandLine& line);
 
 } // namespace tesmira

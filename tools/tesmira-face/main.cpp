@@ -5,6 +5,7 @@
 
 #include "app/fixed_settings_store.h"
 #include "app/main_window.h"
+#include "tools/cli/programs.h"
 
 #include <QApplication>
 #include <QImage>
@@ -12,10 +13,13 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    const auto parsed = tesmira::ParseFaceOptions(argc, argv);
+    const tesmira::CommandLine line = tesmira::ParseCommandLine(tesmira::FaceProgram, argc, argv);
+    if (const auto status = tesmira::AnswerCommandLine(tesmira::FaceProgram, line)) {
+        return *status;
+    }
+    const auto parsed = tesmira::ReadFaceOptions(line);
     if (const auto* message = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "tesmira-face: %s\n", message->c_str());
-        return 2;
+        return tesmira::RefuseCommandLine(tesmira::FaceProgram, *message);
     }
     const auto& options = std::get<tesmira::FaceOptions>(parsed);
 

@@ -4,6 +4,7 @@
 #include "engine/sectors.h"
 
 #include "tools/cli/parse_number.h"
+#include "tools/cli/programs.h"
 
 #include <chrono>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -29,13 +29,8 @@ struct Options {
     int mode = tesmira::MeridianMode;
 };
 
-constexpr const char* kUsage =
-    "usage: tesmira-sun --lat DEG --lon DEG --utc-offset HOURS [--date YYYY-MM-DD] [--days N] "
-    "[--horizon limb|centre] [--sectors constant|variable|integral] [--mode 0|1|2]";
-
 [[noreturn]] void fail(const std::string& message) {
-    std::fprintf(stderr, "tesmira-sun: %s\n", message.c_str());
-    std::exit(2);
+    std::exit(tesmira::RefuseCommandLine(tesmira::SunTableProgram, message));
 }
 
 double numberInRange(const std::string& option, const std::string& text, double lo, double hi) {
@@ -66,24 +61,22 @@ year_month_day parseDate(const std::string& text) {
 }
 
 year_month_day today() {
+    // The program has one thread: localtime's shared result is safe, on every system.
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = *std::localtime(&now);
     return year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
            day{static_cast<unsigned>(local.tm_mday)};
 }
 
 Options parse(int argc, char** argv) {
+    const tesmira::CommandLine line =
+        tesmira::ParseCommandLine(tesmira::SunTableProgram, argc, argv);
+    if (const auto status = tesmira::AnswerCommandLine(tesmira::SunTableProgram, line)) {
+        std::exit(*status);
+    }
     Options o;
     o.date = today();
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        if (i + 1 >= argc) {
-            fail(std::string(name.starts_with("--")
-                                 ? "option " + std::string(name) + " needs a value"
-                                 : "unexpected argument '" + std::string(name) + "'"));
-        }
-        const std::string value = argv[++i];
+    for (const auto& [name, value] : line.options) {
         if (name == "--lat") {
             o.lat = numberInRange("--lat", value, -89.99, 89.99);
             o.haveLat = true;
@@ -126,12 +119,10 @@ Options parse(int argc, char** argv) {
             }
             o.mode = value[0] - '0';
             o.sectors = true;
-        } else {
-            fail("unknown option '" + std::string(name) + "'");
         }
     }
     if (!o.haveLat || !o.haveLon || !o.haveOffset) {
-        fail(std::string("--lat, --lon and --utc-offset are required; ") + kUsage);
+        fail("--lat, --lon and --utc-offset are required (see --help)");
     }
     return o;
 }

@@ -25,16 +25,19 @@ TEST(Install, LaysOutTheProgramItsFilesTheMenuEntryAndTheIcon) {
     const QDir root(prefix.path());
     const QFileInfo program(root.filePath("bin/tesmira"));
     EXPECT_TRUE(program.isFile() && program.isExecutable());
-    for (const char* file : {"share/tesmira/Help.htm", "share/tesmira/Гонг.wav",
-                             "share/icons/hicolor/48x48/apps/tesmira.png",
-                             "share/icons/hicolor/scalable/apps/tesmira.svg"})
+    for (const char* file :
+         {"share/tesmira/Help.htm", "share/tesmira/Гонг.wav",
+          "share/icons/hicolor/48x48/apps/io.github.tesmira.Tesmira.png",
+          "share/icons/hicolor/scalable/apps/io.github.tesmira.Tesmira.svg",
+          "share/metainfo/io.github.tesmira.Tesmira.metainfo.xml", "share/man/man1/tesmira.1.gz",
+          "share/man/man1/tesmira-sun.1.gz", "share/man/man1/tesmira-face.1.gz"})
         EXPECT_TRUE(QFileInfo(root.filePath(QString::fromUtf8(file))).isFile()) << file;
 
-    QFile entry(root.filePath("share/applications/tesmira.desktop"));
+    QFile entry(root.filePath("share/applications/io.github.tesmira.Tesmira.desktop"));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(entry.readAll()).split('\n');
     for (const char* line : {"[Desktop Entry]", "Type=Application", "Name=Tesmira", "Exec=tesmira",
-                             "Icon=tesmira", "Categories=Utility;Clock;"})
+                             "Icon=io.github.tesmira.Tesmira", "Categories=Utility;Clock;"})
         EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
 
     // Installed, the executable's folder bin/ points to share/tesmira; built, it is its own.

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,17 +105,22 @@ TEST(IsCompleteWavFile, TakesWholeWavesAndRefusesWhatTheLoaderWouldWaitOnForEver
 TEST(IsCompleteWavFile, OnlyRegularFilesAndLinksToThem) {
     Scratch scratch;
     const auto whole = scratch.Write("whole.wav", Wave(Format() + Sound()));
+    std::filesystem::create_directory(scratch.path() / "folder.wav");
+    std::vector<std::filesystem::path> refused{
+        scratch.path() / "folder.wav", scratch.path() / "missing.wav", std::filesystem::path(""),
+        std::filesystem::path(std::string(10000, 'a'))};
+#ifndef _WIN32
+    // Windows has no devices or pipes among its files, and its links need a privilege.
     std::filesystem::create_symlink(whole, scratch.path() / "link.wav");
     std::filesystem::create_symlink("/dev/zero", scratch.path() / "zero.wav");
-    std::filesystem::create_directory(scratch.path() / "folder.wav");
     ASSERT_EQ(mkfifo((scratch.path() / "pipe.wav").c_str(), 0600), 0);
-
     EXPECT_TRUE(IsCompleteWavFile(scratch.path() / "link.wav"));
-    for (const std::filesystem::path& file :
-         {scratch.path() / "zero.wav", scratch.path() / "folder.wav", scratch.path() / "pipe.wav",
-          scratch.path() / "missing.wav", std::filesystem::path("/dev/zero"),
-          std::filesystem::path("/dev/null"), std::filesystem::path(""),
-          std::filesystem::path(std::string(10000, 'a'))}) {
+    refused.insert(refused.end(),
+                   {scratch.path() / "zero.wav", scratch.path() / "pipe.wav",
+                    std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/null")});
+#endif
+    EXPECT_TRUE(IsCompleteWavFile(whole));
+    for (const std::filesystem::path& file : refused) {
         EXPECT_FALSE(IsCompleteWavFile(file)) << file;
     }
 }

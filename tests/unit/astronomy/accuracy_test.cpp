@@ -1,10 +1,11 @@
-// Shown sunrise and sunset minutes against an independent precise reference
+// Day status and shown sunrise and sunset minutes against an independent precise reference
 // (tests/data/sun/README.md says how the table was made).
 #include "astronomy/solar_day.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -19,7 +20,9 @@ struct Row {
     double lat, lon, offset;
     std::tm day{};
     int mode;
-    double rise, set; // seconds of the local day
+    int status;
+    double rise, set; // seconds after local midnight, on normal days
+    double margin;    // degrees between the horizon and the Sun at the nearest transit
 };
 
 std::vector<Row> readReference() {
@@ -29,7 +32,7 @@ std::vector<Row> readReference() {
     std::getline(in, line);
     while (std::getline(in, line)) {
         std::stringstream s(line);
-        std::string f[8];
+        std::string f[10];
         for (auto& field : f) {
             std::getline(s, field, ',');
         }
@@ -42,8 +45,10 @@ std::vector<Row> readReference() {
         r.day.tm_mon = std::stoi(f[4].substr(5, 2)) - 1;
         r.day.tm_mday = std::stoi(f[4].substr(8, 2));
         r.mode = std::stoi(f[5]);
-        r.rise = std::stod(f[6]);
-        r.set = std::stod(f[7]);
+        r.status = std::stoi(f[6]);
+        r.rise = r.status == NormalDay ? std::stod(f[7]) : 0;
+        r.set = r.status == NormalDay ? std::stod(f[8]) : 0;
+        r.margin = std::stod(f[9]);
         rows.push_back(r);
     }
     return rows;
@@ -60,29 +65,80 @@ long minuteDistance(long a, long b) {
     return std::min(d, 1440 - d);
 }
 
-TEST(Accuracy, ShownMinutesMatchTheReference) {
-    const std::vector<Row> rows = readReference();
-    ASSERT_GT(rows.size(), 4000u);
-    int events = 0, same = 0;
-    double worst = 0;
+std::string where(const Row& r) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%s mode %d %04d-%02d-%02d", r.place.c_str(), r.mode,
+                  r.day.tm_year + 1900, r.day.tm_mon + 1, r.day.tm_mday);
+    return buf;
+}
+
+// Where the Sun passes within this many degrees of the horizon at a transit, the day's status
+// and its events hang on differences far below the ephemeris' accuracy.
+constexpr double kGrazing = 0.05;
+
+struct Figures {
+    int events = 0, same = 0, grazingDays = 0;
+    double worst = 0; // seconds
+
+    double share() const { return static_cast<double>(same) / events; }
+};
+
+// Every day: the events in order, within one day. Outside grazing days: the reference's status
+// (a missing or extra event fails), and each event's shown minute at most one off.
+Figures compare(const std::vector<Row>& rows) {
+    Figures f;
     for (const Row& r : rows) {
         const SolarDay day = SolarDayAt(r.day, r.offset, r.lat, r.lon, r.mode);
-        ASSERT_EQ(day.status, NormalDay) << r.place;
+        if (day.status == NormalDay) {
+            EXPECT_GE(day.sunrise, 0) << where(r);
+            EXPECT_LT(day.sunrise, 1) << where(r);
+            EXPECT_GT(day.sunset, day.sunrise) << where(r);
+            EXPECT_LT(day.sunset - day.sunrise, 1) << where(r);
+        }
+        if (r.margin < kGrazing) {
+            ++f.grazingDays;
+            continue;
+        }
+        EXPECT_EQ(day.status, r.status) << where(r);
+        if (day.status != NormalDay || r.status != NormalDay) {
+            continue;
+        }
         for (auto [ours, ref] :
              {std::pair{day.sunrise * 86400, r.rise}, std::pair{day.sunset * 86400, r.set}}) {
-            ++events;
+            ++f.events;
             const long d = minuteDistance(shownMinute(ours), shownMinute(ref));
-            EXPECT_LE(d, 1) << r.place << " mode " << r.mode << " day " << r.day.tm_year + 1900
-                            << "-" << r.day.tm_mon + 1 << "-" << r.day.tm_mday;
-            same += d == 0;
-            double diff = std::fmod(std::fabs(ours - ref), 86400);
-            worst = std::max(worst, std::min(diff, 86400 - diff));
+            EXPECT_LE(d, 1) << where(r);
+            f.same += d == 0;
+            const double diff = std::fmod(std::fabs(ours - ref), 86400);
+            f.worst = std::max(f.worst, std::min(diff, 86400 - diff));
         }
     }
-    const double share = static_cast<double>(same) / events;
-    RecordProperty("worst_seconds", std::to_string(worst));
-    EXPECT_GE(share, 0.97) << same << " of " << events << " events show the reference minute";
-    std::printf("%d events, %.2f %% same minute, worst %.1f s\n", events, share * 100, worst);
+    return f;
+}
+
+void report(const char* part, const Figures& f) {
+    std::printf("%s: %d events, %.2f %% same minute, worst %.1f s, %d grazing days left out\n",
+                part, f.events, f.share() * 100, f.worst, f.grazingDays);
+}
+
+TEST(Accuracy, ShownMinutesMatchTheReference) {
+    std::vector<Row> mid, high;
+    for (const Row& r : readReference()) {
+        (std::fabs(r.lat) < 65 ? mid : high).push_back(r);
+    }
+    ASSERT_GT(mid.size(), 4000u);
+    ASSERT_GT(high.size(), 2000u);
+
+    const Figures m = compare(mid);
+    report("below 65 deg", m);
+    EXPECT_EQ(m.grazingDays, 0);
+    EXPECT_GE(m.share(), 0.97) << m.same << " of " << m.events << " events";
+
+    const Figures h = compare(high);
+    report("65 to 78 deg", h);
+    EXPECT_GE(h.share(), 0.96) << h.same << " of " << h.events << " events";
+    // Refined once instead of until it settles, an event next to the polar states is 46 s off.
+    EXPECT_LT(h.worst, 20);
 }
 
 } // namespace

@@ -18,12 +18,14 @@ struct Place {
     double utcOffset;
 };
 
-// Longitudes away from their zone's meridian turn the dial as well.
+// Longitudes away from their zone's meridian turn the dial as well; far east of it (Vostok,
+// Naryan-Mar) the Sun rises before local midnight at the edges of polar day.
 constexpr Place kPlaces[] = {
-    {-89, 0, 0},    {-80, 150, 10},  {-70, -60, -3},    {-66.5, 20, 1}, {-60, -70, -4},
-    {-45, 170, 12}, {-30, 18, 2},    {-15, -47, -3},    {0, 103.8, 8},  {15, -17, 0},
-    {30, 31.2, 2},  {45, -122, -8},  {55.75, 37.58, 3}, {60, 25, 2},    {66.5, 0, 1},
-    {70, 23.5, 1},  {78.2, 15.6, 2}, {80, -85, -5},     {89, 180, 12},
+    {-89, 0, 0},    {-80, 150, 10},   {-78.46, 106.84, 5}, {-70, -60, -3},    {-66.5, 20, 1},
+    {-60, -70, -4}, {-45, 170, 12},   {-30, 18, 2},        {-15, -47, -3},    {0, 103.8, 8},
+    {15, -17, 0},   {30, 31.2, 2},    {45, -122, -8},      {55.75, 37.58, 3}, {60, 25, 2},
+    {66.5, 0, 1},   {67.64, 53.0, 3}, {70, 23.5, 1},       {78.2, 15.6, 2},   {80, -85, -5},
+    {89, 180, 12},
 };
 
 std::string where(const Place& p, const CivilDate& date, int hCalc, int mode) {

@@ -115,6 +115,25 @@ TEST(LayoutSectors, SolarNoonLateMovesEveryBoundary) {
     EXPECT_EQ(TimeSpanText(SectorTimes(c)[0]), "(23:14–01:14)");
 }
 
+TEST(LayoutSectors, ADayPastMidnightIsTheSameDialATurnFurther) {
+    // A sunrise before local midnight moves both events a day on (values above 1): the dial
+    // turns a whole turn further and every sector keeps its times of day.
+    for (int hCalc : {ConstantHours, VariableHours, IntegralHours}) {
+        for (int mode : {MeridianMode, DoshaMode}) {
+            const SectorLayout base = LayoutSectors(normalDay(0.2, 0.8), hCalc, mode);
+            const SectorLayout later = LayoutSectors(normalDay(1.2, 1.8), hCalc, mode);
+            EXPECT_NEAR(later.dialOffset - base.dialOffset, 360, 1e-9);
+            const SectorTimeTable b = SectorTimes(base);
+            const SectorTimeTable t = SectorTimes(later);
+            for (int i = 0; i < kSectorCount; ++i) {
+                EXPECT_NEAR(later.sectors[i].startAngle - base.sectors[i].startAngle, 360, 1e-3);
+                EXPECT_EQ(t[i].startMinute, b[i].startMinute) << hCalc << " " << mode << " " << i;
+                EXPECT_EQ(t[i].endMinute, b[i].endMinute) << hCalc << " " << mode << " " << i;
+            }
+        }
+    }
+}
+
 TEST(LayoutSectors, PolarDayAndNightCollapseTheirSectors) {
     // Polar states carry the 30-degree substitute times; only the status matters here.
     const SolarDay polarDay{PolarDay, 0.21, 0.79};

@@ -45,6 +45,20 @@ TEST(DaySummary, TimesAndLengthsRoundToTheNearestMinute) {
     EXPECT_TRUE(shortDay.ends_with("Долгота ночи: 16 ч 55 мин")) << shortDay;
 }
 
+TEST(DaySummary, ADayPastMidnightKeepsNoonAtMidday) {
+    // Naryan-Mar, 27 May 2024: the Sun rises at 23:57:35 the evening before, so both events
+    // are a day on.
+    const std::string body = SummariseDay(0, {NormalDay, at(23, 57, 35), 1 + at(23, 10, 2)}).body;
+    EXPECT_EQ(body, "Восход: 23:58\r\n"
+                    "Заход: 23:10\r\n"
+                    "\r\n"
+                    "Полдень: 11:34\r\n"
+                    "Полночь: 23:34\r\n"
+                    "\r\n"
+                    "Долгота дня: 23 час. 12 мин\r\n"
+                    "Долгота ночи: 00 час. 48 мин");
+}
+
 TEST(DaySummary, PolarBodiesAreOneLine) {
     const int n = DayNumber({2024, 6, 21});
     const DaySummary day = SummariseDay(n, {PolarDay, 0.21, 0.79});

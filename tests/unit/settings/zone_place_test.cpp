@@ -121,22 +121,42 @@ protected:
         write("zone.tab", "NL\t+5222+00454\tEurope/Amsterdam\n"
                           "IN\t+2232+08822\tAsia/Kolkata\n");
         write("Asia/Kolkata", "TZif");
-        fs::create_symlink("Kolkata", dir_ / "Asia/Calcutta");
+        std::error_code error;
+        fs::create_symlink("Kolkata", dir_ / "Asia/Calcutta", error);
+        links_ = !error;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
     void write(const char* name, const char* text) { std::ofstream(dir_ / name) << text; }
 
     fs::path dir_;
+    bool links_ = false;
 };
 
 TEST_F(ZoneFolder, LooksInBothTablesAndFollowsAliases) {
     EXPECT_EQ(ZonePlaceIn(dir_, "Europe/Moscow"), (ZonePlace{3345, 2257}));
     EXPECT_EQ(ZonePlaceIn(dir_, "Europe/Amsterdam"), (ZonePlace{3142, 294}));
-    EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Calcutta"), (ZonePlace{1352, 5302}));
     EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Nowhere"), std::nullopt);
     EXPECT_EQ(ZonePlaceIn(dir_, "../zoneinfo/Asia/Kolkata"), std::nullopt);
     EXPECT_EQ(ZonePlaceIn(dir_ / "missing", "Asia/Kolkata"), std::nullopt);
+    if (!links_) {
+        // Windows grants symbolic links only with a privilege (wine not at all).
+        GTEST_SKIP() << "no symbolic link for an alias here";
+    }
+    EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Calcutta"), (ZonePlace{1352, 5302}));
+}
+
+// TZ set to `value`, or removed for nothing.
+void SetTz(const std::optional<std::string>& value) {
+#ifdef _WIN32
+    _putenv_s("TZ", value ? value->c_str() : ""); // an empty value removes it there
+#else
+    if (value) {
+        setenv("TZ", value->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+#endif
 }
 
 // The system functions read TZ as the C library does.
@@ -147,20 +167,14 @@ protected:
             saved_ = tz;
         }
     }
-    void TearDown() override {
-        if (saved_) {
-            setenv("TZ", saved_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-    }
+    void TearDown() override { SetTz(saved_); }
     std::optional<std::string> saved_;
 };
 
 TEST_F(SystemZone, NameAndPlaceFollowTz) {
-    setenv("TZ", ":Europe/Moscow", 1);
+    SetTz(":Europe/Moscow");
     EXPECT_EQ(SystemZoneName(), "Europe/Moscow");
-    setenv("TZ", "MSK-3", 1);
+    SetTz("MSK-3");
     EXPECT_EQ(SystemZonePlace(), std::nullopt);
 
     if (!fs::exists("/usr/share/zoneinfo/zone1970.tab")) {
@@ -174,7 +188,7 @@ TEST_F(SystemZone, NameAndPlaceFollowTz) {
     };
     for (const Case& c : {Case{"Europe/Moscow", 3345, 2257}, Case{"America/New_York", 2443, -4440},
                           Case{":Asia/Kolkata", 1352, 5302}}) {
-        setenv("TZ", c.tz, 1);
+        SetTz(c.tz);
         const auto place = SystemZonePlace();
         ASSERT_TRUE(place) << c.tz;
         EXPECT_NEAR(place->shirota, c.shirota, 60) << c.tz;

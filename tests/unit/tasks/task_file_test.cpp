@@ -8,7 +8,9 @@
 
 #include <bit>
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace tesmira {
 namespace {
@@ -49,18 +51,28 @@ CALENDAR_DATA Named(const std::string& desc, std::uint8_t period, double when) {
     return task;
 }
 
-// Runs `write` with files limited to `bytes`, as on a full disk; the limit holds for root too.
-template <class Write> void UnderFileSizeLimit(rlim_t bytes, Write write) {
+// Runs `write` with files limited to `bytes`, as on a full disk (the limit holds for root too).
+// False, without running it, on Windows, which has no such limit.
+template <class Write> bool UnderFileSizeLimit(std::uintmax_t bytes, Write write) {
+#ifdef _WIN32
+    static_cast<void>(bytes);
+    static_cast<void>(write);
+    return false;
+#else
     rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = saved;
     small.rlim_cur = bytes;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     write();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+    return true;
+#endif
 }
+
+constexpr const char* NoFullDisk = "no file size limit on Windows to stand in for a full disk";
 
 Bytes FileOf(const TaskList& tasks) {
     Bytes file;
@@ -189,7 +201,9 @@ TEST(TaskFile, PurgedListStaysInMemoryWhenTheRewriteFails) {
     WriteBytes(file, original);
     TaskList tasks;
     TaskLoadResult loaded;
-    UnderFileSizeLimit(100, [&] { loaded = LoadTasks(tasks, file, Today); });
+    if (!UnderFileSizeLimit(100, [&] { loaded = LoadTasks(tasks, file, Today); })) {
+        GTEST_SKIP() << NoFullDisk;
+    }
     EXPECT_TRUE(loaded.read);
     EXPECT_EQ(loaded.purged, 1u);
     EXPECT_FALSE(loaded.rewritten);
@@ -238,7 +252,9 @@ TEST(TaskFile, SaveThatFailsMidwayLeavesTheOldFileIntact) {
     }
 
     bool saved = true;
-    UnderFileSizeLimit(3 * TaskRecordSize, [&] { saved = SaveTasks(tasks, file); });
+    if (!UnderFileSizeLimit(3 * TaskRecordSize, [&] { saved = SaveTasks(tasks, file); })) {
+        GTEST_SKIP() << NoFullDisk;
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(file), original);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"Tesmira.Data"});

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Spell-checks every Russian text the program shows with hunspell's Russian dictionary.
 
-Checks the long texts (resources/texts), the help page, the desktop entry's Russian values and
-every string literal with Cyrillic letters in the program's sources. Words the dictionary does
+Checks the long texts (resources/texts), the help page, the Russian values of the desktop entry
+and of the software-centre description, and every string literal with Cyrillic letters in the
+program's sources. Words the dictionary does
 not know but the program rightly uses are listed in accepted_words.txt beside this script.
 Prints each unknown word with the files it occurs in and exits 1 when there is one.
 
@@ -75,6 +76,10 @@ def desktop_text(entry):
     return "\n".join(m.group(1) for m in re.finditer(r"^\w+\[ru\]=(.*)$", entry, re.M))
 
 
+def metainfo_text(description):
+    return "\n".join(re.findall(r'xml:lang="ru">([^<]*)<', description))
+
+
 def texts():
     """(file, text) for every place that holds Russian the user reads."""
     for path in sorted((ROOT / "resources" / "texts").glob("*.txt")):
@@ -83,6 +88,8 @@ def texts():
     yield help_page, help_text(help_page.read_text(encoding="utf-8"))
     desktop = ROOT / "resources" / "tesmira.desktop"
     yield desktop, desktop_text(desktop.read_text(encoding="utf-8"))
+    metainfo = ROOT / "resources" / "tesmira.metainfo.xml"
+    yield metainfo, metainfo_text(metainfo.read_text(encoding="utf-8"))
     for folder in SOURCE_DIRS:
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".cpp", ".h") and path.is_file():
