@@ -55,8 +55,8 @@ TEST(DaySummary, ADayPastMidnightKeepsNoonAtMidday) {
                     "Полдень: 11:34\r\n"
                     "Полночь: 23:34\r\n"
                     "\r\n"
-                    "Долгота дня: 23 час. 12 мин\r\n"
-                    "Долгота ночи: 00 час. 48 мин");
+                    "Долгота дня: 23 ч 12 мин\r\n"
+                    "Долгота ночи: 0 ч 48 мин");
 }
 
 TEST(DaySummary, PolarBodiesAreOneLine) {
