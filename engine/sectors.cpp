@@ -180,7 +180,7 @@ int FindCurrentSector(const SectorTimeTable& times, int v, int hour, int minute)
 }
 
 std::string TimeSpanText(const SectorTime& time) {
-    return "(" + FormatHourMinute(time.start) + " - " + FormatHourMinute(time.end) + ")";
+    return "(" + FormatHourMinute(time.start) + "\u2013" + FormatHourMinute(time.end) + ")";
 }
 
 } // namespace tesmira

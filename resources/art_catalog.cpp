@@ -30,8 +30,8 @@ constexpr const char* kMeridians[] = {"gallbladder",     "liver",           "lun
                                       "heart",           "small intestine", "bladder",
                                       "kidneys",         "pericardium",     "triple burner"};
 
-constexpr const char* kAnimals[] = {"rat",   "ox",   "tiger",  "rabbit",  "dragon", "snake",
-                                    "horse", "goat", "monkey", "rooster", "dog",    "pig"};
+constexpr const char* kAnimals[] = {"rat",   "ox",  "tiger",  "rabbit",  "dragon", "snake",
+                                    "horse", "ram", "monkey", "rooster", "dog",    "pig"};
 
 constexpr const char* kDoshas[] = {"pitta night",  "vata before dawn", "kapha morning",
                                    "pitta midday", "vata afternoon",   "kapha evening"};

@@ -9,7 +9,7 @@
 
 namespace tesmira {
 
-// "hh:nn -> Desc": the hour and minute of When, then the description.
+// "hh:nn — Desc": the hour and minute of When, a dash, then the description.
 std::string TaskItemText(const CALENDAR_DATA& task);
 
 // The whole number the text starts with; 0 when it starts with no digit. Very long numbers

@@ -86,7 +86,7 @@ protected:
         EXPECT_TRUE(
             QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}$").match(f.lbDate->text()).hasMatch());
         EXPECT_FALSE(f.lbHourName->text().isEmpty());
-        EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d - \\d\\d:\\d\\d\\)$")
+        EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d–\\d\\d:\\d\\d\\)$")
                         .match(f.lbTimeSpan->text())
                         .hasMatch())
             << f.lbTimeSpan->text().toStdString();

@@ -51,7 +51,7 @@ TEST_F(TasksWindowTest, FirstOpeningShowsTodayAndItsTasksWithEmptyControls) {
     EXPECT_EQ(w.windowTitle(), "Задания");
     EXPECT_EQ(w.size(), QSize(383, 476));
     EXPECT_EQ(w.Calendar->selectedDate(), QDate(Year, Month, Day));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 -> сегодня", "14:00 -> каждый день"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — сегодня", "14:00 — каждый день"}));
     EXPECT_EQ(SelectedRow(), -1);
     EXPECT_EQ(w.nbHour->text(), "0");
     EXPECT_EQ(w.nbMin->text(), "0");
@@ -83,7 +83,7 @@ TEST_F(TasksWindowTest, AddingAt0930StoresTodayAt0930Exactly) {
     EXPECT_EQ(task.Actions, ActMsg);
     EXPECT_EQ(TaskTextToUtf8(task.Desc), "Обед");
     EXPECT_EQ(TaskTextToUtf8(task.MsgText), "Пора");
-    EXPECT_EQ(Listed(), std::vector<std::string>{"09:30 -> Обед"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"09:30 — Обед"});
     EXPECT_EQ(SelectedRow(), 0);
     EXPECT_EQ(w.nbHour->text(), "09"); // the selected task loaded back
     EXPECT_TRUE(w.changed());
@@ -97,8 +97,8 @@ TEST_F(TasksWindowTest, TasksAtOneTimeAreListedByDescriptionIgnoringCase) {
     }
     FillMessageTask(w, "Я раньше", "8", "0");
     Press(w.btAdd);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 -> Я раньше", "09:30 -> Альфа",
-                                                  "09:30 -> бета", "09:30 -> Гамма"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — Я раньше", "09:30 — Альфа",
+                                                  "09:30 — бета", "09:30 — Гамма"}));
     EXPECT_EQ(SelectedRow(), 0); // the new item
 }
 
@@ -113,7 +113,7 @@ TEST_F(TasksWindowTest, ChangingRewritesTheSelectedTaskAndKeepsItSelected) {
     w.cbPower->setChecked(true);
     Press(w.btEdit);
 
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"09:00 -> поздний", "10:00 -> самый поздний"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"09:00 — поздний", "10:00 — самый поздний"}));
     EXPECT_EQ(SelectedRow(), 1);
     const CALENDAR_DATA& task = w.tasks()[0];
     EXPECT_EQ(task.Actions, ActPowerOff);
@@ -135,18 +135,18 @@ TEST_F(TasksWindowTest, DeletingKeepsEveryItemOnItsOwnTaskAndSelectsItsNeighbour
                       TaskItemText(w.tasks()[tasks[row]]));
     };
     EXPECT_EQ(Listed(),
-              (std::vector<std::string>{"07:00 -> D", "08:00 -> B", "09:00 -> C", "10:00 -> A"}));
+              (std::vector<std::string>{"07:00 — D", "08:00 — B", "09:00 — C", "10:00 — A"}));
 
     w.lbActions->setCurrentRow(1); // B, the second task of the list
     Press(w.btDelete);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 -> D", "09:00 -> C", "10:00 -> A"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C", "10:00 — A"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_EQ(w.edDesc->text(), "C");
 
     w.lbActions->setCurrentRow(2); // the last of three
     Press(w.btDelete);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 -> D", "09:00 -> C"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
 
@@ -256,14 +256,14 @@ TEST_F(TasksWindowTest, LoadingATaskSetsTheWeekdayBoxesOnlyForChosenDays) {
     TfrmUserEvents& w = Open();
 
     w.Calendar->pick(QDate(2025, 3, 10)); // a Monday
-    EXPECT_EQ(Listed(), std::vector<std::string>{"06:00 -> пн и вс"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"06:00 — пн и вс"});
     w.lbActions->setCurrentRow(0);
     EXPECT_EQ(w.cbPeriod->currentIndex(), SpecifiedDays);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(w.weekdayBoxes[i]->isChecked(), i == 0 || i == 6) << i;
 
     w.Calendar->pick(QDate(2025, 3, 19)); // a Wednesday
-    EXPECT_EQ(Listed(), std::vector<std::string>{"06:30 -> по средам"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"06:30 — по средам"});
     w.lbActions->setCurrentRow(0);
     EXPECT_EQ(w.cbPeriod->currentText(), "Еженедельно");
     for (QCheckBox* day : w.weekdayBoxes)
