@@ -1,14 +1,15 @@
-// first-frame: how long a program takes from exec to its first frame on the X display, measured
-// from outside so the program needs nothing for it.
+// first-frame: how long programs take from exec to their first frame on the X display, measured
+// from outside so the programs need nothing for it.
 //
-//   first-frame NAME RUNS -- COMMAND [ARG...]
+//   first-frame RUNS -- LABEL NAME COMMAND [ARG...] [-- LABEL NAME COMMAND [ARG...]]...
 //
 // Each run starts COMMAND and watches the root window for new top-level windows. Every new window
 // is asked for its Expose events and gets a Damage object (the server reports any drawing into
 // it). The window titled NAME is the one measured: its map, its first Expose (the server asks the
 // program to draw) and the first drawing into it after that Expose (the program's first frame; a
-// compositor shows it on its next repaint). The program is then ended with SIGTERM. Prints one
-// line per run and the medians, in milliseconds since the fork.
+// compositor shows it on its next repaint). The program is then ended with SIGTERM. The programs
+// take turns, so that a change in the machine's load reaches each of them alike. Prints one line
+// per run and each program's medians, in milliseconds since the fork.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -161,34 +162,68 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Program {
+    std::string label;
+    std::string name;
+    std::vector<char*> command; // ends with a null pointer, for execvp
+    std::vector<double> map, expose, frame;
+};
+
+// The programs after RUNS "--": each "--" starts one; nothing when one lacks its command.
+std::vector<Program> programs(int argc, char** argv) {
+    std::vector<Program> list;
+    int i = 3;
+    while (i < argc) {
+        if (std::strcmp(argv[i - 1], "--") != 0 || i + 2 >= argc) {
+            return {};
+        }
+        Program p{argv[i], argv[i + 1], {}, {}, {}, {}};
+        for (i += 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+            p.command.push_back(argv[i]);
+        }
+        p.command.push_back(nullptr);
+        list.push_back(std::move(p));
+        ++i;
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
-        std::fprintf(stderr, "usage: first-frame NAME RUNS -- COMMAND [ARG...]\n");
+    std::vector<Program> list = argc >= 6 && std::strcmp(argv[2], "--") == 0
+                                    ? programs(argc, argv)
+                                    : std::vector<Program>{};
+    if (list.empty()) {
+        std::fprintf(stderr, "usage: first-frame RUNS -- LABEL NAME COMMAND [ARG...] "
+                             "[-- LABEL NAME COMMAND [ARG...]]...\n");
         return 2;
     }
-    const std::string name = argv[1];
-    const int runs = std::atoi(argv[2]);
+    const int runs = std::atoi(argv[1]);
     try {
         Watcher watcher;
-        std::vector<double> map, expose, frame;
         for (int i = 0; i < runs; ++i) {
-            const std::optional<Times> t = watcher.run(name, argv + 4, 10'000);
-            if (!t) {
-                std::fprintf(stderr, "first-frame: run %d: no frame of \"%s\" within 10 s\n", i + 1,
-                             name.c_str());
-                return 1;
+            for (Program& p : list) {
+                const std::optional<Times> t = watcher.run(p.name, p.command.data(), 10'000);
+                if (!t) {
+                    std::fprintf(stderr,
+                                 "first-frame: %s, run %d: no frame of \"%s\" within 10 s\n",
+                                 p.label.c_str(), i + 1, p.name.c_str());
+                    return 1;
+                }
+                std::printf(
+                    "run %2d %-12s mapped %6.1f ms, exposed %6.1f ms, first frame %6.1f ms\n",
+                    i + 1, p.label.c_str(), t->map, t->expose, t->frame);
+                p.map.push_back(t->map);
+                p.expose.push_back(t->expose);
+                p.frame.push_back(t->frame);
+                usleep(300'000);
             }
-            std::printf("run %2d: mapped %6.1f ms, exposed %6.1f ms, first frame %6.1f ms\n", i + 1,
-                        t->map, t->expose, t->frame);
-            map.push_back(t->map);
-            expose.push_back(t->expose);
-            frame.push_back(t->frame);
-            usleep(300'000);
         }
-        std::printf("median: mapped %.1f ms, exposed %.1f ms, first frame %.1f ms\n", median(map),
-                    median(expose), median(frame));
+        for (const Program& p : list) {
+            std::printf("median %s: mapped %.1f ms, exposed %.1f ms, first frame %.1f ms\n",
+                        p.label.c_str(), median(p.map), median(p.expose), median(p.frame));
+        }
     } catch (const char* message) {
         std::fprintf(stderr, "first-frame: %s\n", message);
         return 1;
