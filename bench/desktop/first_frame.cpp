@@ -8,8 +8,10 @@
 // it). The window titled NAME is the one measured: its map, its first Expose (the server asks the
 // program to draw) and the first drawing into it after that Expose (the program's first frame; a
 // compositor shows it on its next repaint). The program is then ended with SIGTERM. The programs
-// take turns, so that a change in the machine's load reaches each of them alike. Prints one line
-// per run and each program's medians, in milliseconds since the fork.
+// take turns, so that a change in the machine's load reaches each of them alike. A run in which
+// nothing is seen within 10 s (on a busy machine the watcher may ask for the Expose events too
+// late) is named on stderr and repeated. Prints one line per run and each program's medians, in
+// milliseconds since the fork.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -20,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -74,15 +75,16 @@ public:
     }
     ~Watcher() { xcb_disconnect(c_); }
 
-    // One run: nothing when the window did not draw within the timeout.
-    std::optional<Times> run(const std::string& name, char** command, double timeoutMs) {
+    // One run: frame is 0 when the window did not draw within the timeout, map and expose are 0
+    // when those did not come either.
+    Times run(const std::string& name, char** command, double timeoutMs) {
         const Clock::time_point start = Clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
             execvp(command[0], command);
             _exit(127);
         }
-        std::optional<Times> result = watch(name, start, timeoutMs);
+        const Times result = watch(name, start, timeoutMs);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         forget();
@@ -90,7 +92,7 @@ public:
     }
 
 private:
-    std::optional<Times> watch(const std::string& name, Clock::time_point start, double timeoutMs) {
+    Times watch(const std::string& name, Clock::time_point start, double timeoutMs) {
         Times t;
         xcb_window_t target = XCB_NONE;
         bool exposed = false;
@@ -98,7 +100,7 @@ private:
             xcb_generic_event_t* e = xcb_poll_for_event(c_);
             if (!e) {
                 if (xcb_connection_has_error(c_)) {
-                    return std::nullopt;
+                    throw "lost the display";
                 }
                 pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
                 poll(&fd, 1, 50);
@@ -130,7 +132,7 @@ private:
                 }
             }
         }
-        return std::nullopt;
+        return t;
     }
 
     void follow(xcb_window_t w) {
@@ -167,6 +169,7 @@ struct Program {
     std::string name;
     std::vector<char*> command; // ends with a null pointer, for execvp
     std::vector<double> map, expose, frame;
+    int misses = 0;
 };
 
 // The programs after RUNS "--": each "--" starts one; nothing when one lacks its command.
@@ -177,7 +180,7 @@ std::vector<Program> programs(int argc, char** argv) {
         if (std::strcmp(argv[i - 1], "--") != 0 || i + 2 >= argc) {
             return {};
         }
-        Program p{argv[i], argv[i + 1], {}, {}, {}, {}};
+        Program p{argv[i], argv[i + 1], {}, {}, {}, {}, 0};
         for (i += 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
             p.command.push_back(argv[i]);
         }
@@ -204,19 +207,23 @@ int main(int argc, char** argv) {
         Watcher watcher;
         for (int i = 0; i < runs; ++i) {
             for (Program& p : list) {
-                const std::optional<Times> t = watcher.run(p.name, p.command.data(), 10'000);
-                if (!t) {
-                    std::fprintf(stderr,
-                                 "first-frame: %s, run %d: no frame of \"%s\" within 10 s\n",
-                                 p.label.c_str(), i + 1, p.name.c_str());
-                    return 1;
+                Times t;
+                while ((t = watcher.run(p.name, p.command.data(), 10'000)).frame == 0) {
+                    std::fprintf(stderr, "first-frame: %s, run %d: %s; repeated\n", p.label.c_str(),
+                                 i + 1,
+                                 t.map == 0      ? "no window mapped within 10 s"
+                                 : t.expose == 0 ? "mapped, but no Expose seen"
+                                                 : "exposed, but no drawing within 10 s");
+                    if (++p.misses > runs) {
+                        return 1;
+                    }
                 }
                 std::printf(
                     "run %2d %-12s mapped %6.1f ms, exposed %6.1f ms, first frame %6.1f ms\n",
-                    i + 1, p.label.c_str(), t->map, t->expose, t->frame);
-                p.map.push_back(t->map);
-                p.expose.push_back(t->expose);
-                p.frame.push_back(t->frame);
+                    i + 1, p.label.c_str(), t.map, t.expose, t.frame);
+                p.map.push_back(t.map);
+                p.expose.push_back(t.expose);
+                p.frame.push_back(t.frame);
                 usleep(300'000);
             }
         }
