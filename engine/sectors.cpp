@@ -135,7 +135,7 @@ int FindCurrentSector(const SectorTimeTable& times, int mode, int hour, int minu
 }
 
 std::string TimeSpanText(const SectorTime& time) {
-    return "(" + FormatHourMinute(time.start) + " - " + FormatHourMinute(time.end) + ")";
+    return "(" + FormatHourMinute(time.start) + "\u2013" + FormatHourMinute(time.end) + ")";
 }
 
 } // namespace tesmira

@@ -60,7 +60,7 @@ SectorTimeTable SectorTimes(const SectorLayout& layout);
 // into the same minute, or whose end lies before its start, is never current.
 int FindCurrentSector(const SectorTimeTable& times, int mode, int hour, int minute);
 
-// "(hh:nn - hh:nn)", the start and end times of a sector, seconds dropped.
+// "(hh:nn–hh:nn)" with an en dash, the start and end times of a sector, seconds dropped.
 std::string TimeSpanText(const SectorTime& time);
 
 } // namespace tesmira

@@ -37,8 +37,8 @@ std::string body(const SolarDay& day) {
     return timeLine("Восход: %s\r\n", r) + timeLine("Заход: %s\r\n\r\n", s) +
            timeLine("Полдень: %s\r\n", (r + s) / 2) +
            timeLine("Полночь: %s\r\n\r\n", (r + s) / 2 + 0.5) +
-           lengthLine("Долгота дня: %02d час. %02d мин\r\n", s - r) +
-           lengthLine("Долгота ночи: %02d час. %02d мин", std::abs(1 - (s - r)));
+           lengthLine("Долгота дня: %d ч %d мин\r\n", s - r) +
+           lengthLine("Долгота ночи: %d ч %d мин", std::abs(1 - (s - r)));
 }
 
 } // namespace

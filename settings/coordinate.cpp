@@ -143,13 +143,13 @@ CoordinateFault CheckCoordinate(CoordinateBox box, std::string_view text) {
 
 const std::string& CoordinateMessage(CoordinateFault fault) {
     static const std::string none;
-    static const std::string longitudeDegrees = "Градусы должны быть в диапазоне\r\nот 0 до 180.";
+    static const std::string longitudeDegrees = "Градусы должны быть в диапазоне\r\nот 0 до 179.";
     static const std::string longitudeLetter =
-        "Направление должно указываться\r\nбуквами 'В' или 'З'.";
-    static const std::string latitudeDegrees = "Градусы должны быть в диапазоне\r\nот 0 до 90.";
+        "Направление должно указываться\r\nбуквами «В» или «З».";
+    static const std::string latitudeDegrees = "Градусы должны быть в диапазоне\r\nот 0 до 89.";
     static const std::string latitudeLetter =
-        "Направление должно указываться\r\nбуквами 'С' или 'Ю'.";
-    static const std::string minutes = "Минуты должны быть в диапазоне\r\nот 0 до 60.";
+        "Направление должно указываться\r\nбуквами «С» или «Ю».";
+    static const std::string minutes = "Минуты должны быть в диапазоне\r\nот 0 до 59.";
     switch (fault) {
     case CoordinateFault::LongitudeDegrees:
         return longitudeDegrees;

@@ -12,7 +12,7 @@ std::string TaskItemText(const Task& task) {
     const auto when = TaskDateTime(task.when);
     char time[8];
     std::snprintf(time, sizeof time, "%02d:%02d", when ? when->hour : 0, when ? when->minute : 0);
-    return std::string(time) + " -> " + TaskTextToUtf8(task.description);
+    return std::string(time) + " \u2014 " + TaskTextToUtf8(task.description);
 }
 
 int LeadingNumber(std::string_view text) {

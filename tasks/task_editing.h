@@ -11,7 +11,7 @@
 
 namespace tesmira {
 
-// "hh:nn -> description": the hour and minute of the task's time, then its description.
+// "hh:nn — description": the hour and minute of the task's time, a dash, then its description.
 std::string TaskItemText(const Task& task);
 
 // The whole number the text starts with; 0 when it starts with no digit. Very long numbers

@@ -1,14 +1,17 @@
-// first-frame: how long a program takes from exec to its first frame on the X display, measured
-// from outside so the program needs nothing for it.
+// first-frame: how long programs take from exec to their first frame on the X display, measured
+// from outside so the programs need nothing for it.
 //
-//   first-frame NAME RUNS -- COMMAND [ARG...]
+//   first-frame RUNS -- LABEL NAME COMMAND [ARG...] [-- LABEL NAME COMMAND [ARG...]]...
 //
 // Each run starts COMMAND and watches the root window for new top-level windows. Every new window
 // is asked for its Expose events and gets a Damage object (the server reports any drawing into
 // it). The window titled NAME is the one measured: its map, its first Expose (the server asks the
 // program to draw) and the first drawing into it after that Expose (the program's first frame; a
-// compositor shows it on its next repaint). The program is then ended with SIGTERM. Prints one
-// line per run and the medians, in milliseconds since the fork.
+// compositor shows it on its next repaint). The program is then ended with SIGTERM. The programs
+// take turns, so that a change in the machine's load reaches each of them alike. A run in which
+// nothing is seen within 10 s (on a busy machine the watcher may ask for the Expose events too
+// late) is named on stderr and repeated. Prints one line per run and each program's medians, in
+// milliseconds since the fork.
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -19,7 +22,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <poll.h>
 #include <string>
 #include <sys/wait.h>
@@ -73,15 +75,16 @@ public:
     }
     ~Watcher() { xcb_disconnect(c_); }
 
-    // One run: nothing when the window did not draw within the timeout.
-    std::optional<Times> run(const std::string& name, char** command, double timeoutMs) {
+    // One run: frame is 0 when the window did not draw within the timeout, map and expose are 0
+    // when those did not come either.
+    Times run(const std::string& name, char** command, double timeoutMs) {
         const Clock::time_point start = Clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
             execvp(command[0], command);
             _exit(127);
         }
-        std::optional<Times> result = watch(name, start, timeoutMs);
+        const Times result = watch(name, start, timeoutMs);
         kill(pid, SIGTERM);
         waitpid(pid, nullptr, 0);
         forget();
@@ -89,7 +92,7 @@ public:
     }
 
 private:
-    std::optional<Times> watch(const std::string& name, Clock::time_point start, double timeoutMs) {
+    Times watch(const std::string& name, Clock::time_point start, double timeoutMs) {
         Times t;
         xcb_window_t target = XCB_NONE;
         bool exposed = false;
@@ -97,7 +100,7 @@ private:
             xcb_generic_event_t* e = xcb_poll_for_event(c_);
             if (!e) {
                 if (xcb_connection_has_error(c_)) {
-                    return std::nullopt;
+                    throw "lost the display";
                 }
                 pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
                 poll(&fd, 1, 50);
@@ -129,7 +132,7 @@ private:
                 }
             }
         }
-        return std::nullopt;
+        return t;
     }
 
     void follow(xcb_window_t w) {
@@ -161,34 +164,73 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+struct Program {
+    std::string label;
+    std::string name;
+    std::vector<char*> command; // ends with a null pointer, for execvp
+    std::vector<double> map, expose, frame;
+    int misses = 0;
+};
+
+// The programs after RUNS "--": each "--" starts one; nothing when one lacks its command.
+std::vector<Program> programs(int argc, char** argv) {
+    std::vector<Program> list;
+    int i = 3;
+    while (i < argc) {
+        if (std::strcmp(argv[i - 1], "--") != 0 || i + 2 >= argc) {
+            return {};
+        }
+        Program p{argv[i], argv[i + 1], {}, {}, {}, {}, 0};
+        for (i += 2; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+            p.command.push_back(argv[i]);
+        }
+        p.command.push_back(nullptr);
+        list.push_back(std::move(p));
+        ++i;
+    }
+    return list;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5 || std::strcmp(argv[3], "--") != 0) {
-        std::fprintf(stderr, "usage: first-frame NAME RUNS -- COMMAND [ARG...]\n");
+    std::vector<Program> list = argc >= 6 && std::strcmp(argv[2], "--") == 0
+                                    ? programs(argc, argv)
+                                    : std::vector<Program>{};
+    if (list.empty()) {
+        std::fprintf(stderr, "usage: first-frame RUNS -- LABEL NAME COMMAND [ARG...] "
+                             "[-- LABEL NAME COMMAND [ARG...]]...\n");
         return 2;
     }
-    const std::string name = argv[1];
-    const int runs = std::atoi(argv[2]);
+    const int runs = std::atoi(argv[1]);
     try {
         Watcher watcher;
-        std::vector<double> map, expose, frame;
         for (int i = 0; i < runs; ++i) {
-            const std::optional<Times> t = watcher.run(name, argv + 4, 10'000);
-            if (!t) {
-                std::fprintf(stderr, "first-frame: run %d: no frame of \"%s\" within 10 s\n", i + 1,
-                             name.c_str());
-                return 1;
+            for (Program& p : list) {
+                Times t;
+                while ((t = watcher.run(p.name, p.command.data(), 10'000)).frame == 0) {
+                    std::fprintf(stderr, "first-frame: %s, run %d: %s; repeated\n", p.label.c_str(),
+                                 i + 1,
+                                 t.map == 0      ? "no window mapped within 10 s"
+                                 : t.expose == 0 ? "mapped, but no Expose seen"
+                                                 : "exposed, but no drawing within 10 s");
+                    if (++p.misses > runs) {
+                        return 1;
+                    }
+                }
+                std::printf(
+                    "run %2d %-12s mapped %6.1f ms, exposed %6.1f ms, first frame %6.1f ms\n",
+                    i + 1, p.label.c_str(), t.map, t.expose, t.frame);
+                p.map.push_back(t.map);
+                p.expose.push_back(t.expose);
+                p.frame.push_back(t.frame);
+                usleep(300'000);
             }
-            std::printf("run %2d: mapped %6.1f ms, exposed %6.1f ms, first frame %6.1f ms\n", i + 1,
-                        t->map, t->expose, t->frame);
-            map.push_back(t->map);
-            expose.push_back(t->expose);
-            frame.push_back(t->frame);
-            usleep(300'000);
         }
-        std::printf("median: mapped %.1f ms, exposed %.1f ms, first frame %.1f ms\n", median(map),
-                    median(expose), median(frame));
+        for (const Program& p : list) {
+            std::printf("median %s: mapped %.1f ms, exposed %.1f ms, first frame %.1f ms\n",
+                        p.label.c_str(), median(p.map), median(p.expose), median(p.frame));
+        }
     } catch (const char* message) {
         std::fprintf(stderr, "first-frame: %s\n", message);
         return 1;

@@ -214,8 +214,8 @@ void drawFace(QPainter& p, QPoint origin, int mode, int frame) {
     const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
     text(QRectF(35, 358, 60, 19), 18, QColor(0xD3, 0xD3, 0xD3), QStringLiteral("06:29"), centred);
     text(QRectF(284, 358, 63, 19), 18, QColor(0xD3, 0xD3, 0xD3), QStringLiteral("18:58"), centred);
-    text(QRectF(37, 389, 304, 15), 14, Qt::white, QStringLiteral("Меридиан сердца"), centred);
-    text(QRectF(38, 406, 303, 15), 14, Qt::white, QStringLiteral("(11:00 - 13:00)"), centred);
+    text(QRectF(37, 389, 304, 15), 14, Qt::white, QStringLiteral("Меридиан Сердца"), centred);
+    text(QRectF(38, 406, 303, 15), 14, Qt::white, QStringLiteral("(11:00–13:00)"), centred);
     text(QRectF(35, 421, 309, 110), 12, QColor(0xFF, 0xE4, 0xB5),
          QStringLiteral("Время активности сердца. Хорошо для общения, встреч и совместной работы; "
                         "избегайте перегрева и резких усилий."),

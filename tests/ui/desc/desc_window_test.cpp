@@ -217,8 +217,8 @@ TEST_F(DescWindow, WorkedExampleSummaryIsCentredInTheTextBlock) {
                                          "Полдень: 12:00\n"
                                          "Полночь: 00:00\n"
                                          "\n"
-                                         "Долгота дня: 09 час. 36 мин\n"
-                                         "Долгота ночи: 14 час. 24 мин");
+                                         "Долгота дня: 9 ч 36 мин\n"
+                                         "Долгота ночи: 14 ч 24 мин");
     EXPECT_EQ(desc->periodText().font().pixelSize(), 15);
     EXPECT_EQ(desc->periodText().alignment(), Qt::AlignHCenter | Qt::AlignTop);
     for (const QWidget* w :
@@ -280,7 +280,7 @@ TEST(DescTexts, EveryTitleAndActionFitsItsRow) {
     };
     for (int v = 0; v < 3; ++v) {
         for (int s = 0; s < (v == DoshaMode ? 6 : 12); ++s) {
-            desc.fill(SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00 - 02:00)"});
+            desc.fill(SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00–02:00)"});
             EXPECT_TRUE(fitsLine(&desc.periodTitle())) << v << " " << s;
             EXPECT_TRUE(fitsLine(&desc.dayTitle())) << v << " " << s;
             EXPECT_LE(desc.action().heightForWidth(desc.action().width()), desc.action().height())

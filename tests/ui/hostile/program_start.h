@@ -98,7 +98,7 @@ protected:
         EXPECT_FALSE(f.label(FaceLabel::PeriodTitle).text().isEmpty());
         const QString span = f.label(FaceLabel::PeriodSpan).text();
         EXPECT_TRUE(
-            QRegularExpression("^\\(\\d\\d:\\d\\d - \\d\\d:\\d\\d\\)$").match(span).hasMatch())
+            QRegularExpression("^\\(\\d\\d:\\d\\d–\\d\\d:\\d\\d\\)$").match(span).hasMatch())
             << span.toStdString();
         EXPECT_FALSE(app->clock().grab().isNull());
         EXPECT_TRUE(reported.isEmpty()) << reported.join(" | ").toStdString();

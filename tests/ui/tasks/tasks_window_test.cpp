@@ -51,7 +51,7 @@ TEST_F(TasksWindowTest, FirstOpeningShowsTodayAndItsTasksWithEmptyControls) {
     EXPECT_EQ(w.windowTitle(), "Задания");
     EXPECT_EQ(w.size(), QSize(383, 476));
     EXPECT_EQ(w.calendar->selectedDate(), QDate(Year, Month, Day));
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 -> сегодня", "14:00 -> каждый день"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — сегодня", "14:00 — каждый день"}));
     EXPECT_EQ(SelectedRow(), -1);
     EXPECT_EQ(w.hourBox->text(), "0");
     EXPECT_EQ(w.minuteBox->text(), "0");
@@ -88,7 +88,7 @@ TEST_F(TasksWindowTest, AddingAt0930StoresTodayAt0930Exactly) {
     EXPECT_EQ(task.actions, MessageAction);
     EXPECT_EQ(TaskTextToUtf8(task.description), "Обед");
     EXPECT_EQ(TaskTextToUtf8(task.message), "Пора");
-    EXPECT_EQ(Listed(), std::vector<std::string>{"09:30 -> Обед"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"09:30 — Обед"});
     EXPECT_EQ(SelectedRow(), 0);
     EXPECT_EQ(w.hourBox->text(), "09"); // the selected task loaded back
     EXPECT_TRUE(store->unsaved());
@@ -102,8 +102,8 @@ TEST_F(TasksWindowTest, TasksAtOneTimeAreListedByDescriptionIgnoringCase) {
     }
     FillMessageTask(w, "Я раньше", "8", "0");
     Press(w.addButton);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 -> Я раньше", "09:30 -> Альфа",
-                                                  "09:30 -> бета", "09:30 -> Гамма"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — Я раньше", "09:30 — Альфа",
+                                                  "09:30 — бета", "09:30 — Гамма"}));
     EXPECT_EQ(SelectedRow(), 0); // the new item
 }
 
@@ -118,7 +118,7 @@ TEST_F(TasksWindowTest, ChangingRewritesTheSelectedTaskAndKeepsItSelected) {
     w.actionChecks[kPowerOffRow]->setChecked(true);
     Press(w.changeButton);
 
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"09:00 -> поздний", "10:00 -> самый поздний"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"09:00 — поздний", "10:00 — самый поздний"}));
     EXPECT_EQ(SelectedRow(), 1);
     const Task& task = store->tasks()[0];
     EXPECT_EQ(task.actions, PowerOffAction);
@@ -140,18 +140,18 @@ TEST_F(TasksWindowTest, DeletingKeepsEveryItemOnItsOwnTaskAndSelectsItsNeighbour
                       TaskItemText(store->tasks()[tasks[row]]));
     };
     EXPECT_EQ(Listed(),
-              (std::vector<std::string>{"07:00 -> D", "08:00 -> B", "09:00 -> C", "10:00 -> A"}));
+              (std::vector<std::string>{"07:00 — D", "08:00 — B", "09:00 — C", "10:00 — A"}));
 
     w.dayList->setCurrentRow(1); // B, the second task of the list
     Press(w.deleteButton);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 -> D", "09:00 -> C", "10:00 -> A"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C", "10:00 — A"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
     EXPECT_EQ(w.descriptionBox->text(), "C");
 
     w.dayList->setCurrentRow(2); // the last of three
     Press(w.deleteButton);
-    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 -> D", "09:00 -> C"}));
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
 
@@ -261,14 +261,14 @@ TEST_F(TasksWindowTest, LoadingATaskSetsTheWeekdayBoxesOnlyForChosenDays) {
     TasksDialog& w = Open();
 
     w.calendar->pick(QDate(2025, 3, 10)); // a Monday
-    EXPECT_EQ(Listed(), std::vector<std::string>{"06:00 -> пн и вс"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"06:00 — пн и вс"});
     w.dayList->setCurrentRow(0);
     EXPECT_EQ(w.periodBox->currentIndex(), SpecifiedDays);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(w.weekdayBoxes[i]->isChecked(), i == 0 || i == 6) << i;
 
     w.calendar->pick(QDate(2025, 3, 19)); // a Wednesday
-    EXPECT_EQ(Listed(), std::vector<std::string>{"06:30 -> по средам"});
+    EXPECT_EQ(Listed(), std::vector<std::string>{"06:30 — по средам"});
     w.dayList->setCurrentRow(0);
     EXPECT_EQ(w.periodBox->currentText(), "Еженедельно");
     for (QCheckBox* day : w.weekdayBoxes)

@@ -196,8 +196,8 @@ TEST_F(Tray, WithoutANotificationAreaTheRightButtonOnThePanelOpensTheMenu) {
 TEST_F(Tray, TipIsTheClocksWithPlainLineBreaks) {
     ASSERT_TRUE(clock->trayTip().startsWith("Тесмира 1.0\r\n"));
     EXPECT_EQ(tray->icon().toolTip(), QString(clock->trayTip()).replace("\r\n", "\n"));
-    emit clock->trayTipChanged("Тесмира 1.0\r\nЧас Змеи (09:00 - 11:00)\r\nОтдых");
-    EXPECT_EQ(tray->icon().toolTip(), "Тесмира 1.0\nЧас Змеи (09:00 - 11:00)\nОтдых");
+    emit clock->trayTipChanged("Тесмира 1.0\r\nЧас Змеи (09:00–11:00)\r\nОтдых");
+    EXPECT_EQ(tray->icon().toolTip(), "Тесмира 1.0\nЧас Змеи (09:00–11:00)\nОтдых");
 }
 
 TEST_F(Tray, WindowEndStoresThePositionOnlyAfterADragAndRemovesTheIcon) {

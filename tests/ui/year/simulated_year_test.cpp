@@ -287,7 +287,7 @@ protected:
             Fail("period name " + name.toStdString());
         }
         static const QRegularExpression spanForm(
-            QStringLiteral("^\\(([01]\\d|2[0-3]):[0-5]\\d - ([01]\\d|2[0-3]):[0-5]\\d\\)$"));
+            QStringLiteral("^\\(([01]\\d|2[0-3]):[0-5]\\d–([01]\\d|2[0-3]):[0-5]\\d\\)$"));
         if (!spanForm.match(span).hasMatch()) {
             Fail("time span " + span.toStdString());
         }

@@ -97,14 +97,14 @@ TEST(PeriodSounds, MorningKaphaAndSunriseShareTheMinute) {
 }
 
 TEST(TrayTip, TextAndCut) {
-    EXPECT_EQ(TrayTipText("Час Дракона", "(07:00 - 09:00)", "Время завтрака"),
-              "Тесмира 1.0\r\nЧас Дракона (07:00 - 09:00)\r\nВремя завтрака");
+    EXPECT_EQ(TrayTipText("Час Дракона", "(07:00–09:00)", "Время завтрака"),
+              "Тесмира 1.0\r\nЧас Дракона (07:00–09:00)\r\nВремя завтрака");
 
     const std::string longAction(200, 'x');
     const std::string cut =
-        TrayTipText("Меридиан Тройного обогревателя", "(21:00 - 23:00)", "Очень " + longAction);
+        TrayTipText("Меридиан Тройного обогревателя", "(21:00–23:00)", "Очень " + longAction);
     EXPECT_EQ(Utf16Length(cut), 127u);
-    EXPECT_TRUE(cut.starts_with("Тесмира 1.0\r\nМеридиан Тройного обогревателя (21:00 - 23:00)"));
+    EXPECT_TRUE(cut.starts_with("Тесмира 1.0\r\nМеридиан Тройного обогревателя (21:00–23:00)"));
     EXPECT_TRUE(cut.ends_with("x"));
     // Cyrillic letters count one unit each, CR and LF one each.
     EXPECT_EQ(Utf16Length("Тесмира 1.0\r\n"), 13u);

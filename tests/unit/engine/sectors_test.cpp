@@ -112,7 +112,7 @@ TEST(LayoutSectors, SolarNoonLateMovesEveryBoundary) {
         }
     }
     const SectorLayout c = LayoutSectors(normalDay(0.26, 0.76), ConstantHours, MeridianMode);
-    EXPECT_EQ(TimeSpanText(SectorTimes(c)[0]), "(23:14 - 01:14)");
+    EXPECT_EQ(TimeSpanText(SectorTimes(c)[0]), "(23:14–01:14)");
 }
 
 TEST(LayoutSectors, ADayPastMidnightIsTheSameDialATurnFurther) {
@@ -145,7 +145,7 @@ TEST(LayoutSectors, PolarDayAndNightCollapseTheirSectors) {
         EXPECT_EQ(HourMinuteOf(dt[i].start), trueMidnight) << i;
     }
     EXPECT_EQ(FindCurrentSector(dt, MeridianMode, trueMidnight.hour, trueMidnight.minute), 3);
-    EXPECT_EQ(TimeSpanText(dt[3]), "(00:00 - 02:00)");
+    EXPECT_EQ(TimeSpanText(dt[3]), "(00:00–02:00)");
 
     const SolarDay polarNight{PolarNight, 0.29, 0.71};
     const SectorLayout night = LayoutSectors(polarNight, VariableHours, MeridianMode);
@@ -203,8 +203,8 @@ TEST(FindCurrentSector, SectorInsideOneMinuteOrReversedIsNeverCurrent) {
 TEST(SectorTimes, AngleToTimeAndSpanText) {
     EXPECT_DOUBLE_EQ(SectorTimeOfAngle(90), 1.0);  // midnight
     EXPECT_DOUBLE_EQ(SectorTimeOfAngle(270), 1.5); // noon
-    EXPECT_EQ(TimeSpanText({SectorTimeOfAngle(75), SectorTimeOfAngle(105)}), "(23:00 - 01:00)");
-    EXPECT_EQ(TimeSpanText({SectorTimeOfAngle(255), SectorTimeOfAngle(285)}), "(11:00 - 13:00)");
+    EXPECT_EQ(TimeSpanText({SectorTimeOfAngle(75), SectorTimeOfAngle(105)}), "(23:00–01:00)");
+    EXPECT_EQ(TimeSpanText({SectorTimeOfAngle(255), SectorTimeOfAngle(285)}), "(11:00–13:00)");
 }
 
 } // namespace

@@ -22,8 +22,8 @@ TEST(DaySummary, WorkedExample) {
                       "Полдень: 12:00\r\n"
                       "Полночь: 00:00\r\n"
                       "\r\n"
-                      "Долгота дня: 09 час. 36 мин\r\n"
-                      "Долгота ночи: 14 час. 24 мин");
+                      "Долгота дня: 9 ч 36 мин\r\n"
+                      "Долгота ночи: 14 ч 24 мин");
 }
 
 TEST(DaySummary, TimesAndLengthsRoundToTheNearestMinute) {
@@ -41,8 +41,8 @@ TEST(DaySummary, TimesAndLengthsRoundToTheNearestMinute) {
             << c.expectedStart;
     }
     const std::string shortDay = SummariseDay(0, {NormalDay, 0.3, 0.3 + at(7, 5, 0)}).body;
-    EXPECT_NE(shortDay.find("Долгота дня: 07 час. 05 мин\r\n"), std::string::npos) << shortDay;
-    EXPECT_TRUE(shortDay.ends_with("Долгота ночи: 16 час. 55 мин")) << shortDay;
+    EXPECT_NE(shortDay.find("Долгота дня: 7 ч 5 мин\r\n"), std::string::npos) << shortDay;
+    EXPECT_TRUE(shortDay.ends_with("Долгота ночи: 16 ч 55 мин")) << shortDay;
 }
 
 TEST(DaySummary, ADayPastMidnightKeepsNoonAtMidday) {
@@ -55,8 +55,8 @@ TEST(DaySummary, ADayPastMidnightKeepsNoonAtMidday) {
                     "Полдень: 11:34\r\n"
                     "Полночь: 23:34\r\n"
                     "\r\n"
-                    "Долгота дня: 23 час. 12 мин\r\n"
-                    "Долгота ночи: 00 час. 48 мин");
+                    "Долгота дня: 23 ч 12 мин\r\n"
+                    "Долгота ночи: 0 ч 48 мин");
 }
 
 TEST(DaySummary, PolarBodiesAreOneLine) {

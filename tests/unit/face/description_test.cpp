@@ -25,11 +25,11 @@ TEST(DescriptionRequest, ModeDayAndSectorFollowTheSelectorAndTheDate) {
         SectorRequest expected;
     };
     const Case cases[] = {
-        {0.0, 6, kSunday, {MeridianMode, 0, 6, "(11:00 - 13:00)"}},
-        {0.6, 0, kOxDay, {AnimalMode, 1, 0, "(23:00 - 01:00)"}},
-        {1.4, 11, kJan1, {AnimalMode, 6, 11, "(21:00 - 23:00)"}},
-        {1.5, 4, kJan1, {DoshaMode, 6, 2, "(06:00 - 10:00)"}},
-        {2.0, 10, kSunday, {DoshaMode, 0, 5, "(18:00 - 22:00)"}},
+        {0.0, 6, kSunday, {MeridianMode, 0, 6, "(11:00–13:00)"}},
+        {0.6, 0, kOxDay, {AnimalMode, 1, 0, "(23:00–01:00)"}},
+        {1.4, 11, kJan1, {AnimalMode, 6, 11, "(21:00–23:00)"}},
+        {1.5, 4, kJan1, {DoshaMode, 6, 2, "(06:00–10:00)"}},
+        {2.0, 10, kSunday, {DoshaMode, 0, 5, "(18:00–22:00)"}},
     };
     for (const Case& c : cases) {
         const int mode = c.expected.mode;
@@ -44,13 +44,13 @@ TEST(DescriptionRequest, ModeDayAndSectorFollowTheSelectorAndTheDate) {
 TEST(DescriptionRequest, SpanOfASectorAcrossMidnight) {
     SectorTimeTable times{};
     times[3] = {SectorTimeOfAngle(75), SectorTimeOfAngle(105), 0, 0};
-    EXPECT_EQ(SectorRequestOf(3, 0, kJan1, times).timeSpan, "(23:00 - 01:00)");
+    EXPECT_EQ(SectorRequestOf(3, 0, kJan1, times).timeSpan, "(23:00–01:00)");
 }
 
 TEST(DescriptionTexts, RatHourOnAnOxDayReadsTheLastOfficer) {
-    const DescriptionTexts t = SectorTexts({AnimalMode, 1, 0, "(23:00 - 01:00)"});
+    const DescriptionTexts t = SectorTexts({AnimalMode, 1, 0, "(23:00–01:00)"});
     EXPECT_EQ(t.periodTitle, "Час Крысы");
-    EXPECT_EQ(t.timeSpan, "(23:00 - 01:00)");
+    EXPECT_EQ(t.timeSpan, "(23:00–01:00)");
     EXPECT_EQ(t.periodText, LongText(LongTable::OfficerTexts, 11));
     EXPECT_TRUE(t.dayShown);
     EXPECT_EQ(t.dayTitle, "День Быка");
@@ -59,7 +59,7 @@ TEST(DescriptionTexts, RatHourOnAnOxDayReadsTheLastOfficer) {
 }
 
 TEST(DescriptionTexts, HeartMeridianOnASunday) {
-    const DescriptionTexts t = SectorTexts({MeridianMode, 0, 6, "(11:00 - 13:00)"});
+    const DescriptionTexts t = SectorTexts({MeridianMode, 0, 6, "(11:00–13:00)"});
     EXPECT_EQ(t.periodTitle, "Меридиан Сердца");
     EXPECT_EQ(t.periodText, LongText(LongTable::MeridianTexts, 6));
     EXPECT_EQ(t.dayTitle, "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
@@ -68,7 +68,7 @@ TEST(DescriptionTexts, HeartMeridianOnASunday) {
 }
 
 TEST(DescriptionTexts, DoshaPeriodHasNoDay) {
-    const DescriptionTexts t = SectorTexts({DoshaMode, 6, 2, "(06:00 - 10:00)"});
+    const DescriptionTexts t = SectorTexts({DoshaMode, 6, 2, "(06:00–10:00)"});
     EXPECT_EQ(t.periodTitle, "Период «Капха»");
     EXPECT_EQ(t.periodText, LongText(LongTable::DoshaTexts, 2));
     EXPECT_FALSE(t.dayShown);

@@ -18,7 +18,7 @@ TEST(ShowPeriod, AnimalModeOnFirstOfJanuary2000) {
     const SectorTimeTable t = times(0.25, 0.75, ConstantHours, AnimalMode);
     const PeriodView horse = ShowPeriod(AnimalMode, 6, kJan1, t);
     EXPECT_EQ(horse.periods.officer, 0);
-    EXPECT_EQ(horse.timeSpan, "(11:00 - 13:00)");
+    EXPECT_EQ(horse.timeSpan, "(11:00–13:00)");
     EXPECT_EQ(horse.periodTitle, "Час Лошади");
     EXPECT_TRUE(horse.dayShown);
     EXPECT_EQ(horse.dayTitle, "День Лошади");
@@ -36,7 +36,7 @@ TEST(ShowPeriod, AnimalModeOnFirstOfJanuary2000) {
     const PeriodView rat = ShowPeriod(AnimalMode, 0, kJan1, t);
     EXPECT_EQ(rat.periods.officer, 6);
     EXPECT_EQ(rat.periodNote, OfficerNotes[6]);
-    EXPECT_EQ(rat.timeSpan, "(23:00 - 01:00)"); // ends on the next day's clock
+    EXPECT_EQ(rat.timeSpan, "(23:00–01:00)"); // ends on the next day's clock
 }
 
 TEST(ShowPeriod, MeridianModeShowsTheWeekday) {
@@ -55,7 +55,7 @@ TEST(ShowPeriod, MeridianModeShowsTheWeekday) {
 
 TEST(ShowPeriod, DoshaModeMergesSectorsAndHidesTheDay) {
     const PeriodView v = ShowPeriod(DoshaMode, 1, kJan1, times(0.2, 0.8, VariableHours, DoshaMode));
-    EXPECT_EQ(v.timeSpan, "(01:24 - 04:48)"); // sector 2's start to sector 3's end
+    EXPECT_EQ(v.timeSpan, "(01:24–04:48)"); // sector 2's start to sector 3's end
     EXPECT_EQ(v.periodTitle, DoshaTitles[1]);
     EXPECT_FALSE(v.dayShown);
     EXPECT_FALSE(v.dayTitle.has_value()); // the hidden labels keep their last texts

@@ -37,19 +37,18 @@ TEST(TextTables, WorkedExamples) {
     EXPECT_EQ(DayTitle(MeridianMode, 0), "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
     EXPECT_EQ(PeriodTitle(DoshaMode, 0), "Период «Питта»");
     EXPECT_EQ(PeriodTitle(DoshaMode, 3), "Период «Питта»");
-    EXPECT_EQ(MeridianNotes[7], "Наступает снижения работоспособности.\r\nМожно немного поспать.");
+    EXPECT_EQ(MeridianNotes[7], "Наступает снижение работоспособности.\r\nМожно немного поспать.");
     EXPECT_EQ(HourTitles[7], "Час Барана");
     EXPECT_EQ(MeridianTitles[11], "Меридиан Тройного обогревателя");
 }
 
-TEST(TextTables, SpacingIsKeptExactly) {
+TEST(TextTables, SpacingAndDashes) {
     for (const std::string& note : WeekdayNotes) {
         EXPECT_TRUE(note.starts_with("   ") && note[3] != ' ') << note;
     }
-    EXPECT_NE(WeekdayNotes[6].find("Суббота –  день"), std::string::npos);
-    EXPECT_NE(DayAnimalNotes[6].find("риском.  Однако"), std::string::npos);
 
-    // No other double space, no edge spaces, and line breaks only as CR LF.
+    // No double space or edge space, line breaks only as CR LF, and a dash between words is an
+    // em dash: a hyphen or an en dash set between spaces is a typing slip.
     std::vector<std::string> texts;
     for (const auto& t :
          {all(WeekdayTitles), all(DayAnimalTitles), all(DayAnimalNotes), all(MeridianTitles),
@@ -58,17 +57,20 @@ TEST(TextTables, SpacingIsKeptExactly) {
           all(MonthNamesGenitive)}) {
         texts.insert(texts.end(), t.begin(), t.end());
     }
-    int doubleSpaces = 0;
+    for (const std::string& note : WeekdayNotes) {
+        texts.push_back(note.substr(3));
+    }
     for (const std::string& t : texts) {
         ASSERT_FALSE(t.empty());
         EXPECT_NE(t.front(), ' ') << t;
         EXPECT_NE(t.back(), ' ') << t;
-        doubleSpaces += t.find("  ") != std::string::npos;
+        EXPECT_EQ(t.find("  "), std::string::npos) << t;
+        EXPECT_EQ(t.find(" - "), std::string::npos) << t;
+        EXPECT_EQ(t.find(" \u2013 "), std::string::npos) << t;
         for (std::size_t i = t.find('\n'); i != std::string::npos; i = t.find('\n', i + 1)) {
             EXPECT_TRUE(i > 0 && t[i - 1] == '\r') << t;
         }
     }
-    EXPECT_EQ(doubleSpaces, 1); // DayAnimalNotes[6]; WeekdayNotes[6] is outside the list
 }
 
 TEST(TextTables, ModeLookups) {

@@ -138,14 +138,14 @@ TEST(CheckCoordinate, ReportsTheFirstFaultInTheDialogsOrder) {
 TEST(CoordinateMessage, TextsOfTheFiveFaults) {
     using F = CoordinateFault;
     EXPECT_EQ(CoordinateMessage(F::LongitudeDegrees),
-              "Градусы должны быть в диапазоне\r\nот 0 до 180.");
+              "Градусы должны быть в диапазоне\r\nот 0 до 179.");
     EXPECT_EQ(CoordinateMessage(F::LongitudeLetter),
-              "Направление должно указываться\r\nбуквами 'В' или 'З'.");
+              "Направление должно указываться\r\nбуквами «В» или «З».");
     EXPECT_EQ(CoordinateMessage(F::LatitudeDegrees),
-              "Градусы должны быть в диапазоне\r\nот 0 до 90.");
+              "Градусы должны быть в диапазоне\r\nот 0 до 89.");
     EXPECT_EQ(CoordinateMessage(F::LatitudeLetter),
-              "Направление должно указываться\r\nбуквами 'С' или 'Ю'.");
-    EXPECT_EQ(CoordinateMessage(F::Minutes), "Минуты должны быть в диапазоне\r\nот 0 до 60.");
+              "Направление должно указываться\r\nбуквами «С» или «Ю».");
+    EXPECT_EQ(CoordinateMessage(F::Minutes), "Минуты должны быть в диапазоне\r\nот 0 до 59.");
     EXPECT_EQ(CoordinateMessage(F::None), "");
 }
 

@@ -7,15 +7,15 @@
 namespace tesmira {
 namespace {
 
-TEST(TaskItemText, TimeThenArrowThenDescription) {
+TEST(TaskItemText, TimeThenDashThenDescription) {
     Task task;
     task.when = TaskSerial(2025, 3, 12, 9, 30);
     SetTaskText(task.description, "Обед <b>в</b> кафе");
-    EXPECT_EQ(TaskItemText(task), "09:30 -> Обед <b>в</b> кафе");
+    EXPECT_EQ(TaskItemText(task), "09:30 — Обед <b>в</b> кафе");
     // 10:00 built from fractions reads 10:00, not 09:59.
     task.when = 45000 + 10.0 / 24;
     SetTaskText(task.description, "");
-    EXPECT_EQ(TaskItemText(task), "10:00 -> ");
+    EXPECT_EQ(TaskItemText(task), "10:00 — ");
 }
 
 TEST(TimeBoxes, LeadingDigitsAndWrappingSteps) {
