@@ -10,7 +10,7 @@ namespace {
 
 double timeOfDay(const DateTime& t) {
     return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
-           86400000.0;
+           double(kMsPerDay);
 }
 
 MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, int mode, bool quiet,
