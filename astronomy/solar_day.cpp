@@ -103,14 +103,12 @@ template <typename Step> double settle(double start, Step step) {
 
 } // namespace
 
-RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+RiseSet SunRiseSet(const CivilDate& date, double utcOffset, double latitude, double longitude,
                    int horizonMode) {
-    std::tm t = calendar;
-    t.tm_hour = 12 - static_cast<int>(std::trunc(utcOffset));
-    t.tm_min = 0;
-    t.tm_sec = 0;
+    DateTime t{date.year, date.month, date.day};
+    t.hour = 12 - static_cast<int>(std::trunc(utcOffset));
     const double xNoon = DaysFromJ2000(t);
-    t.tm_hour = 0;
+    t.hour = 0;
     const double x0 = DaysFromJ2000(t);
 
     const double distance = SunDistance(xNoon);
@@ -180,20 +178,21 @@ RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, d
     return result;
 }
 
-SolarDay SolarDayAt(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+SolarDay SolarDayAt(const CivilDate& date, double utcOffset, double latitude, double longitude,
                     int horizonMode) {
-    RiseSet r = SunRiseSet(calendar, utcOffset, latitude, longitude, horizonMode);
+    RiseSet r = SunRiseSet(date, utcOffset, latitude, longitude, horizonMode);
     const int status = r.status;
     if (status != NormalDay) {
-        r = SunRiseSet(calendar, utcOffset, latitude > 0 ? 30.0 : -30.0, longitude, horizonMode);
+        r = SunRiseSet(date, utcOffset, latitude > 0 ? 30.0 : -30.0, longitude, horizonMode);
     }
     // SunRiseSet never returns a negative hour, so the fractions are never negative either.
     return SolarDay{status, r.sunrise / 24.0, r.sunset / 24.0};
 }
 
-SolarDay ComputeSolarDay(const std::tm& calendar, double utcOffsetHours, int shirota, int dolgota,
-                         int vosxodCalcNo) {
-    return SolarDayAt(calendar, utcOffsetHours, shirota / 60.0, dolgota / 60.0, vosxodCalcNo);
+SolarDay ComputeSolarDay(const CivilDate& date, double utcOffsetHours, int latitudeArcmin,
+                         int longitudeArcmin, int horizonMode) {
+    return SolarDayAt(date, utcOffsetHours, latitudeArcmin / 60.0, longitudeArcmin / 60.0,
+                      horizonMode);
 }
 
 } // namespace tesmira

@@ -2,7 +2,7 @@
 // "No sunrise today" is an ordinary result, not an error.
 #pragma once
 
-#include <ctime>
+#include "base/date_time.h"
 
 namespace tesmira {
 
@@ -24,7 +24,7 @@ struct RiseSet {
     double sunset = 0;
 };
 
-// Sunrise and sunset for the local civil date of `calendar` (its time fields are ignored).
+// Sunrise and sunset for the local civil date `date`.
 // utcOffset: local time minus UTC, hours. latitude, longitude: degrees, north and east positive.
 // Any mode other than UpperLimb uses the geometric horizon.
 // The day is the Sun's circuit between the lower transits around its transit nearest local noon.
@@ -34,7 +34,7 @@ struct RiseSet {
 // and is refined with the Sun's place at the estimate until it moves by less than a second.
 // Results are local hours, sunrise < sunset, sunrise in [0, 24); a sunrise before local
 // midnight moves both a day later, so the sunset may reach about 36.
-RiseSet SunRiseSet(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+RiseSet SunRiseSet(const CivilDate& date, double utcOffset, double latitude, double longitude,
                    int horizonMode);
 
 struct SolarDay {
@@ -49,12 +49,11 @@ struct SolarDay {
 // The day record for a place in degrees (north and east positive). In the polar states sunrise
 // and sunset hold the times of latitude 30 deg on the same side of the equator (south when the
 // latitude is 0), so noon and midnight stay meaningful.
-SolarDay SolarDayAt(const std::tm& calendar, double utcOffset, double latitude, double longitude,
+SolarDay SolarDayAt(const CivilDate& date, double utcOffset, double latitude, double longitude,
                     int horizonMode);
 
-// The day record the clock uses. shirota and dolgota are latitude and longitude in signed arc
-// minutes; otherwise as SolarDayAt.
-SolarDay ComputeSolarDay(const std::tm& calendar, double utcOffsetHours, int shirota, int dolgota,
-                         int vosxodCalcNo);
+// The day record the clock uses: the place in signed arc minutes; otherwise as SolarDayAt.
+SolarDay ComputeSolarDay(const CivilDate& date, double utcOffsetHours, int latitudeArcmin,
+                         int longitudeArcmin, int horizonMode);
 
 } // namespace tesmira

@@ -134,16 +134,15 @@ SeriesSums evaluateSeries(double x) {
 
 } // namespace
 
-double DaysFromJ2000(const std::tm& calendar) {
+double DaysFromJ2000(const DateTime& ut) {
     // Months counted from March of year -4800 (Fliegel-Van Flandern style day number).
-    const double a = calendar.tm_year * 12.0 + calendar.tm_mon + 80398.0;
+    const double a = (ut.year - 1900) * 12.0 + (ut.month - 1) + 80398.0;
     const double b = std::floor((2 * (a - 12 * std::floor(a / 12)) + 7 + 365 * a) / 12);
-    double d = b + calendar.tm_mday + std::floor(a / 48) - 32083;
+    double d = b + ut.day + std::floor(a / 48) - 32083;
     if (d > 2299171) {
         d += std::floor(a / 4800) - std::floor(a / 1200) + 38;
     }
-    return d - 2451545 + calendar.tm_hour / 24.0 + calendar.tm_min / 1440.0 +
-           calendar.tm_sec / 86400.0 - 0.5;
+    return d - 2451545 + ut.hour / 24.0 + ut.minute / 1440.0 + ut.second / 86400.0 - 0.5;
 }
 
 double MeanObliquity(double x) {

@@ -5,14 +5,14 @@
 // Every function is pure; angles are degrees unless a name says otherwise.
 #pragma once
 
-#include <ctime>
+#include "base/date_time.h"
 
 namespace tesmira {
 
-// Days from J2000.0 (Julian date - 2451545.0) of a broken-down civil time read as UT.
-// Uses tm_year (since 1900), tm_mon (0..11), tm_mday, tm_hour, tm_min, tm_sec only.
-// Julian calendar up to 1582-10-04, Gregorian after. 2000-01-01 12:00:00 gives 0.
-double DaysFromJ2000(const std::tm& calendar);
+// Days from J2000.0 (Julian date - 2451545.0) of a date and time read as UT, to the second (the
+// hour may lie outside 0..23 and counts on into the days around). Julian calendar up to
+// 1582-10-04, Gregorian after. 2000-01-01 12:00:00 gives 0.
+double DaysFromJ2000(const DateTime& ut);
 
 // Mean obliquity of the ecliptic (IAU 1976) at x days from J2000, degrees in [0, 360).
 double MeanObliquity(double x);

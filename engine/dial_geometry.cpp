@@ -1,6 +1,6 @@
 #include "dial_geometry.h"
 
-#include "day_serial.h"
+#include "base/date_time.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,14 +1,29 @@
 #include "notifications.h"
 
-#include "day_serial.h"
+#include "base/date_time.h"
+#include "base/utf8.h"
 #include "dial_geometry.h"
-#include "utf16.h"
+#include "modes.h"
 
 namespace tesmira {
 namespace {
 
+bool groupOn(const SoundSwitches& switches, SoundGroup group) {
+    switch (group) {
+    case SoundGroup::Hours:
+        return switches.hourSounds;
+    case SoundGroup::Meridians:
+        return switches.meridianSounds;
+    case SoundGroup::DayEvents:
+        return switches.daySounds;
+    case SoundGroup::Doshas:
+        return switches.doshaSounds;
+    }
+    return false;
+}
+
 bool slotChecked(const SoundSwitches& switches, int slot) {
-    return slot >= 0 && slot < kEventSlotCount && switches.checked[static_cast<size_t>(slot)];
+    return slot >= 0 && slot < kSoundSlotCount && switches.checked[static_cast<size_t>(slot)];
 }
 
 } // namespace
@@ -34,34 +49,24 @@ DayEvent DayEventInMinute(const SolarDay& day, int hour, int minute) {
 }
 
 int DayEventSoundSlot(const SolarDay& day, int hour, int minute, const SoundSwitches& switches,
-                      bool quietTick) {
-    if (!switches.dayEvents || quietTick) {
+                      bool quiet) {
+    if (!groupOn(switches, SoundGroup::DayEvents) || quiet) {
         return -1;
     }
     const DayEvent e = DayEventInMinute(day, hour, minute);
-    if (e == NoDayEvent || !slotChecked(switches, kDayEventSlot + e)) {
+    if (e == NoDayEvent || !slotChecked(switches, kSunriseSlot + e)) {
         return -1;
     }
-    return kDayEventSlot + e;
+    return kSunriseSlot + e;
 }
 
-int PeriodSlot(int v, int k) {
-    switch (v) {
-    case 0:
-        return 12 + k;
-    case 1:
-        return k;
-    default:
-        return 28 + k;
-    }
+int PeriodSlot(int mode, int period) {
+    return ModeOf(mode).firstSoundSlot + period;
 }
 
-int PeriodSoundSlot(int v, int k, const SoundSwitches& switches, bool quietTick) {
-    const bool groupOn = v == 0   ? switches.meridEvents
-                         : v == 1 ? switches.hourEvents
-                                  : switches.auverdEvents;
-    const int slot = PeriodSlot(v, k);
-    if (!groupOn || quietTick || !slotChecked(switches, slot)) {
+int PeriodSoundSlot(int mode, int period, const SoundSwitches& switches, bool quiet) {
+    const int slot = PeriodSlot(mode, period);
+    if (!groupOn(switches, ModeOf(mode).sounds) || quiet || !slotChecked(switches, slot)) {
         return -1;
     }
     return slot;

@@ -1,24 +1,29 @@
 // The periods that hold when a sector becomes current.
 #pragma once
 
+#include "engine/modes.h"
+
 namespace tesmira {
 
-// Interpretation mode v.
-enum InterpretationMode : int {
-    MeridianMode = 0,
-    AnimalMode = 1,
-    DoshaMode = 2,
-};
-
 struct CurrentPeriods {
-    int v = 0; // interpretation mode
-    int k = 0; // double-hour 0..11 in modes 0 and 1, dosha period 0..5 in mode 2
-    int w = 0; // weekday, 0 = Sunday
-    int d = 0; // animal of the day
-    int o = 0; // officer of the hour, (k - d) mod 12; meaningful in mode 1
+    int mode = 0;
+    int period = 0;    // double-hour 0..11, or dosha period 0..5
+    int weekday = 0;   // 0 = Sunday
+    int dayAnimal = 0; // animal of the day, 0 Rat ... 11 Pig
+    int officer = 0;   // officer of the hour, (period - dayAnimal) mod 12; meaningful for animals
 };
 
-CurrentPeriods CurrentPeriodsOf(int v, int k, int dayNumber);
+// Animal of the day in the twelve-day cycle, 0 Rat ... 11 Pig: (N + 8) mod 12.
+int DayAnimal(int dayNumber);
+// Officer of double-hour h on a day with day animal d: (h - d) mod 12.
+int OfficerIndex(int h, int d);
+
+CurrentPeriods CurrentPeriodsOf(int mode, int period, int dayNumber);
+
+// The index the day rows read: the weekday or the day animal, as the mode tells; -1 for none.
+int DayIndex(const CurrentPeriods& periods);
+// The index a period's note and long text read: the period, or the officer of the hour.
+int NoteIndex(const CurrentPeriods& periods);
 
 // Interpretation mode from the view selector's value: value + 0.5, truncated, kept in 0..2.
 int ModeFromSelector(double value);

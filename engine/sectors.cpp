@@ -1,6 +1,7 @@
 #include "sectors.h"
 
-#include "day_serial.h"
+#include "base/date_time.h"
+#include "modes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,56 +9,10 @@
 
 namespace tesmira {
 
-const std::array<std::uint32_t, 36> SectorColours{
-    // meridians
-    0xFF487C3D,
-    0xFFAFA340,
-    0xFFA7A9AC,
-    0xFF939598,
-    0xFFB77A20,
-    0xFFFFCE64,
-    0xFFFB724D,
-    0xFFD53825,
-    0xFF5A9EDC,
-    0xFF8FC3F5,
-    0xFFFB724D,
-    0xFFD53825,
-    // animal signs
-    0xFF5A9EDC,
-    0xFFFFCE64,
-    0xFF487C3D,
-    0xFFAFA340,
-    0xFFB77A20,
-    0xFFFB724D,
-    0xFFD53825,
-    0xFFFFCE64,
-    0xFF939598,
-    0xFFA7A9AC,
-    0xFFB77A20,
-    0xFF8FC3F5,
-    // dosha periods: both halves of a period share a colour
-    0xFFD53825,
-    0xFFD53825,
-    0xFF487C3D,
-    0xFF487C3D,
-    0xFF8FC3F5,
-    0xFF8FC3F5,
-    0xFFFB724D,
-    0xFFFB724D,
-    0xFFAFA340,
-    0xFFAFA340,
-    0xFF5A9EDC,
-    0xFF5A9EDC,
-};
-
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kStep = kPi / 6; // one double-hour of an equal division, radians
-
-int clampMode(int v) {
-    return std::clamp(v, 0, 2);
-}
 
 // Day-length factor: 0 for a 12-hour day, towards +1 for long days and -1 for short ones.
 double dayLengthFactor(const SolarDay& day) {
@@ -92,28 +47,32 @@ int wholeMinutes(double fraction) {
 
 } // namespace
 
-SectorLayout LayoutSectors(const SolarDay& day, int hCalcNo, int v) {
-    v = clampMode(v);
+SectorLayout LayoutSectors(const SolarDay& day, int hourLength, int mode) {
+    mode = std::clamp(mode, 0, kModeCount - 1);
+    const ModeRow& row = ModeOf(mode);
+    const int pair = row.sectorsPerPeriod;
     const double twoPi = 2 * kPi;
     const double rho = (twoPi * day.sunrise - twoPi * day.sunset) * 0.5 + twoPi * day.sunset - kPi;
     const double q = dayLengthFactor(day);
 
     SectorLayout layout;
-    layout.mode = v;
+    layout.mode = mode;
     layout.dialOffset = rho * 180 / kPi;
     auto& s = layout.sectors;
 
     for (int i = 0; i < kSectorCount; ++i) {
-        s[i].colour = SectorColours[static_cast<size_t>(v * 12 + i)];
-        const double half = v == DoshaMode ? kStep : kStep / 2;
+        s[i].colour = row.colours[static_cast<size_t>(i)];
+        // Boundaries fall halfway between period centres: a period of two sectors starts a whole
+        // double-hour before its centre.
+        const double half = kStep * pair / 2;
         const double f = i * kStep - half; // boundary of an equal division, from midnight
         const double c = std::clamp(std::sin(f) * q, -1.0, 1.0);
         const double theta = f - std::asin(c);
         double start = 0;
-        if (hCalcNo != ConstantHours) {
+        if (hourLength != ConstantHours) {
             start = (theta + rho) * 180 / kPi + 90;
         } else {
-            start = (v == DoshaMode ? i * 30 - 30 + 90 : i * 30 - 15 + 90) + rho * 180 / kPi;
+            start = i * 30 - 15 * pair + 90 + rho * 180 / kPi;
         }
         // Boundaries that coincide (the collapsed hours of polar day and night) may differ by
         // rounding; keeping them in order keeps every width at zero or more.
@@ -125,19 +84,15 @@ SectorLayout LayoutSectors(const SolarDay& day, int hCalcNo, int v) {
     }
     s[11].endAngle = std::max(s[0].startAngle + 360, s[11].startAngle);
 
-    if (hCalcNo == IntegralHours) {
+    if (hourLength == IntegralHours) {
         makeIntegral(s);
     }
 
+    // A period of two sectors is drawn as its first, widened over the second.
     for (int i = 0; i < kSectorCount; ++i) {
-        if (v == DoshaMode) {
-            if (i % 2 == 1) {
-                s[i].visible = false;
-            } else {
-                s[i].endAngle = s[i + 1].endAngle;
-            }
-        } else {
-            s[i].visible = true;
+        s[i].visible = OpensPeriod(mode, i);
+        if (s[i].visible && pair > 1) {
+            s[i].endAngle = s[i + pair - 1].endAngle;
         }
     }
     return layout;
@@ -157,8 +112,8 @@ SectorTimeTable SectorTimes(const SectorLayout& layout) {
     return times;
 }
 
-int FindCurrentSector(const SectorTimeTable& times, int v, int hour, int minute) {
-    const int stride = v == DoshaMode ? 2 : 1;
+int FindCurrentSector(const SectorTimeTable& times, int mode, int hour, int minute) {
+    const int stride = ModeOf(mode).sectorsPerPeriod;
     int n = hour * 60 + minute;
     for (int i = 0; i < kSectorCount; i += stride) {
         if (times[i].end < times[i].start) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "astronomy/solar_day.h"
-#include "engine/periods.h"
+#include "engine/modes.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace tesmira {
 
-// Duration of the double-hours, the setting HCalcNo.
+// Duration of the double-hours, the setting hourLength.
 enum HCalc : int {
     ConstantHours = 0,
     VariableHours = 1,
@@ -19,9 +19,6 @@ enum HCalc : int {
 };
 
 constexpr int kSectorCount = 12;
-
-// Fill colours #AARRGGBB, twelve per interpretation mode: sector i in mode v takes v * 12 + i.
-extern const std::array<std::uint32_t, 36> SectorColours;
 
 // One pie sector. Angles are degrees clockwise from the 3 o'clock direction (90 is midnight,
 // 270 noon), kept in single precision like the pie shapes they drive, and not reduced to one
@@ -35,13 +32,14 @@ struct Sector {
 
 struct SectorLayout {
     std::array<Sector, kSectorCount> sectors{};
-    int mode = MeridianMode; // v the layout was made for
+    int mode = MeridianMode; // the interpretation mode the layout was made for
     double dialOffset = 0;   // 360 x noon - 180 degrees: how far the ring and dial are turned
 };
 
-// Sector i is double-hour i (0 Rat, around midnight). In mode 2 the even sector 2k is widened
-// over its odd neighbour and carries dosha period k; the odd sectors are hidden.
-SectorLayout LayoutSectors(const SolarDay& day, int hCalcNo, int v);
+// Sector i is double-hour i (0 Rat, around midnight), in the colours of `mode`. Where a mode's
+// period takes two sectors (the dosha periods), the first is widened over the second, which is
+// hidden.
+SectorLayout LayoutSectors(const SolarDay& day, int hourLength, int mode);
 
 // Time a sector angle stands for: (a + 360 - 90) / 360 days; only its time of day counts.
 double SectorTimeOfAngle(float angle);
@@ -54,13 +52,13 @@ struct SectorTime {
 };
 using SectorTimeTable = std::array<SectorTime, kSectorCount>;
 
-// Start and end time of every sector; in mode 2 the even sectors hold the dosha periods.
+// Start and end time of every sector; a widened sector holds its whole period.
 SectorTimeTable SectorTimes(const SectorLayout& layout);
 
-// The sector current at hour:minute, compared in whole minutes: double-hour 0..11, or dosha
-// period 0..5 in mode 2; -1 when none. A sector whose start and end fall into the same minute,
-// or whose end lies before its start, is never current.
-int FindCurrentSector(const SectorTimeTable& times, int v, int hour, int minute);
+// The period of `mode` current at hour:minute, compared in whole minutes by the times of its
+// sector: double-hour 0..11, or dosha period 0..5; -1 when none. A sector whose start and end fall
+// into the same minute, or whose end lies before its start, is never current.
+int FindCurrentSector(const SectorTimeTable& times, int mode, int hour, int minute);
 
 // "(hh:nn–hh:nn)" with an en dash, the start and end times of a sector, seconds dropped.
 std::string TimeSpanText(const SectorTime& time);

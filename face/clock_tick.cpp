@@ -4,22 +4,13 @@
 #include "face/text_tables.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace tesmira {
 namespace {
 
-std::tm calendarOf(const CivilDate& date) {
-    std::tm t{};
-    t.tm_year = date.year - 1900;
-    t.tm_mon = date.month - 1;
-    t.tm_mday = date.day;
-    return t;
-}
-
 double timeOfDay(const DateTime& t) {
     return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
-           86400000.0;
+           double(kMsPerDay);
 }
 
 MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, int mode, bool quiet,
@@ -27,17 +18,17 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
     MinutePass p;
     p.dayNumber = dayNumber;
     p.weekdayAbbrev = WeekdayAbbrevs[WeekdayIndex(dayNumber)];
-    p.dateText = FormatDate(local.date);
+    p.dateText = FormatDate(local.date());
     DateTime localNoMs = local, utcNoMs = utc;
     localNoMs.millisecond = utcNoMs.millisecond = 0;
     p.utcOffsetHours = UtcOffsetHours(localNoMs, utcNoMs);
-    p.sun = ComputeSolarDay(calendarOf(local.date), p.utcOffsetHours, s.shirota, s.dolgota,
-                            s.vosxodCalcNo);
+    p.sun = ComputeSolarDay(local.date(), p.utcOffsetHours, s.latitudeArcmin, s.longitudeArcmin,
+                            s.sunriseHorizon);
     p.visible = SunMarksVisible(p.sun.status);
     p.marks = PlaceSunMarks(p.sun, g.frame, g.marks);
     p.sunriseText = SunTimeLabel(p.sun.sunrise);
     p.sunsetText = SunTimeLabel(p.sun.sunset);
-    p.layout = LayoutSectors(p.sun, s.hCalcNo, mode);
+    p.layout = LayoutSectors(p.sun, s.hourLength, mode);
     p.sky = SkyBandFills(p.sun, std::trunc(g.frame.ringWidth), std::trunc(g.frame.ringWidth),
                          g.frame.markRadius());
     p.daySoundSlot = DayEventSoundSlot(p.sun, local.hour, local.minute, s.sounds, quiet);
@@ -50,52 +41,52 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
 
 } // namespace
 
-void ClockTick::ForceRefresh() {
-    FMinuteStamp = 0;
-    FCurrentSector = -2;
-    QuietTick = true;
+void ClockTick::refresh() {
+    minuteStamp_ = 0;
+    currentPeriod_ = -2;
+    quiet_ = true;
 }
 
-TickResult ClockTick::TimerTimer(const DateTime& local, const DateTime& utc, double viewValue,
-                                 const TickSettings& settings, const TickGeometry& geometry) {
+TickResult ClockTick::advance(const DateTime& local, const DateTime& utc, double viewValue,
+                              const TickSettings& settings, const TickGeometry& geometry) {
     TickResult r;
-    if (TickPaused) {
+    if (paused_) {
         return r;
     }
     r.ran = true;
     r.now = {local.hour, local.minute};
-    r.dayNumber = DayNumber(local.date);
+    r.dayNumber = DayNumber(local.date());
     r.mode = ModeFromSelector(viewValue);
 
     const double minuteRotation = MinuteHandRotation(local.minute, local.second);
-    if (settings.timeView == 1) {
+    if (settings.seconds) {
         r.minuteRotation = minuteRotation;
         r.timeText = FormatClockTime(local);
     }
 
     const std::int32_t stamp = r.dayNumber * 1440 + local.hour * 60 + local.minute;
-    if (stamp != FMinuteStamp) {
-        FMinuteStamp = stamp;
+    if (stamp != minuteStamp_) {
+        minuteStamp_ = stamp;
         const double previousOffset = lastPass_.utcOffsetHours;
-        lastPass_ = runPass(local, utc, r.dayNumber, r.mode, QuietTick, settings, geometry);
+        lastPass_ = runPass(local, utc, r.dayNumber, r.mode, quiet_, settings, geometry);
         r.pass = lastPass_;
-        // Hours and minutes for any view but 1, as the window shows them.
-        if (settings.timeView != 1) {
+        // Without seconds the time changes once a minute.
+        if (!settings.seconds) {
             r.minuteRotation = minuteRotation;
             r.timeText = FormatClockTime(local).substr(0, 5);
         }
         const int k = FindCurrentSector(lastPass_.times, r.mode, local.hour, local.minute);
-        if (k >= 0 && k != FCurrentSector) {
-            FCurrentSector = k;
+        if (k >= 0 && k != currentPeriod_) {
+            currentPeriod_ = k;
             r.newPeriod = k;
-            r.periodSoundSlot = PeriodSoundSlot(r.mode, k, settings.sounds, QuietTick);
+            r.periodSoundSlot = PeriodSoundSlot(r.mode, k, settings.sounds, quiet_);
         } else if (k >= 0 && lastPass_.utcOffsetHours != previousOffset) {
             // A new UTC offset (daylight saving, another zone) moves every sector's clock
             // times: the same period is shown again with its new times, silently.
             r.newPeriod = k;
         }
     }
-    QuietTick = false;
+    quiet_ = false;
     return r;
 }
 

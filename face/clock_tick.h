@@ -5,7 +5,7 @@
 #pragma once
 
 #include "astronomy/solar_day.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/dial_geometry.h"
 #include "engine/notifications.h"
 #include "engine/sectors.h"
@@ -18,11 +18,11 @@ namespace tesmira {
 
 // The settings the tick reads on every pass.
 struct TickSettings {
-    int shirota = 3345; // latitude, arc minutes, north positive
-    int dolgota = 2255; // longitude, arc minutes, east positive
-    int hCalcNo = VariableHours;
-    int vosxodCalcNo = UpperLimb;
-    int timeView = 0; // 1 with seconds; 0 (or any other) hours and minutes
+    int latitudeArcmin = 3345;  // north positive
+    int longitudeArcmin = 2255; // east positive
+    int hourLength = VariableHours;
+    int sunriseHorizon = UpperLimb;
+    bool seconds = false; // the time with seconds, else hours and minutes
     SoundSwitches sounds;
 };
 
@@ -36,14 +36,14 @@ struct TickGeometry {
 // What a per-minute pass computed.
 struct MinutePass {
     int dayNumber = 0;
-    std::string weekdayAbbrev; // lbDay
-    std::string dateText;      // lbDate
+    std::string weekdayAbbrev;
+    std::string dateText;
     double utcOffsetHours = 0;
     SolarDay sun;
     SunMarksVisibility visible;
     SunMarkPlaces marks;
-    std::string sunriseText; // lbV
-    std::string sunsetText;  // lbZ
+    std::string sunriseText;
+    std::string sunsetText;
     SectorLayout layout;
     SkyBand sky;
     int daySoundSlot = -1; // slot of the minute's day event, or -1
@@ -56,8 +56,9 @@ struct TickResult {
     bool ran = false; // false while paused: nothing changes, no task runs
     HourMinute now;
     int dayNumber = 0;
-    std::optional<double> minuteRotation; // iMin
-    std::optional<std::string> timeText;  // lbTime1 (time view 1) or lbTime0 (any other)
+    // The time as shown, with seconds or without, and the minute hand's turn; both or neither.
+    std::optional<std::string> timeText;
+    std::optional<double> minuteRotation;
     std::optional<MinutePass> pass;
     // Set when a sector became current (or a refresh found it anew, or a new UTC offset moved
     // its times): the period k to show in mode v, and the slot its start plays (-1 for none).
@@ -69,20 +70,28 @@ struct TickResult {
 class ClockTick {
 public:
     // The tick for local time `local` (with its UTC counterpart), the view selector's value.
-    TickResult TimerTimer(const DateTime& local, const DateTime& utc, double viewValue,
-                          const TickSettings& settings, const TickGeometry& geometry);
+    TickResult advance(const DateTime& local, const DateTime& utc, double viewValue,
+                       const TickSettings& settings, const TickGeometry& geometry);
 
     // The next tick runs a full pass, finds the current period anew and plays nothing.
-    void ForceRefresh();
+    void refresh();
 
-    bool TickPaused = true;
-    bool QuietTick = true;
-    std::int32_t FMinuteStamp = 0;
-    std::int32_t FCurrentSector = -2;
+    // A paused tick changes nothing (while the window is dragged); a new tick starts paused.
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool paused() const { return paused_; }
+    // The next tick plays nothing: at start, after a refresh.
+    bool quiet() const { return quiet_; }
+    // Minutes since 30 December 1899 of the last pass; 0 before the first.
+    std::int32_t minuteStamp() const { return minuteStamp_; }
     // The last pass, kept for the readers between passes (summary, sector clicks).
     const MinutePass& lastPass() const { return lastPass_; }
 
 private:
+    bool paused_ = true;
+    bool quiet_ = true;
+    std::int32_t minuteStamp_ = 0;
+    std::int32_t currentPeriod_ = -2; // none found yet
     MinutePass lastPass_;
 };
 

@@ -1,6 +1,6 @@
 #include "day_summary.h"
 
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "text_tables.h"
 
 #include <cmath>

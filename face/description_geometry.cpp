@@ -1,26 +1,23 @@
 #include "description_geometry.h"
 
-#include "engine/periods.h"
+#include "engine/modes.h"
 
 namespace tesmira {
 
-DescriptionLayout LayOutDescription(int mode, int intHeight, int intDayHeight) {
+DescriptionLayout LayOutDescription(int mode, int periodTextHeight, int dayTextHeight) {
     DescriptionLayout l;
-    const int intBottom = kDescriptionTextTop + intHeight;
-    l.dayNameTop = intBottom + 10;
-    l.intDayTop = l.dayNameTop + kDescriptionDayNameHeight + 10;
-    if (mode == MeridianMode || mode == AnimalMode) {
-        l.line2Top = l.intDayTop + intDayHeight + 5;
-        l.actionTop = l.line2Top + kDescriptionLineHeight - 5;
-        l.actionHeight = 31;
-    } else if (mode == DoshaMode) {
-        l.line2Top = intBottom + 5;
-        l.actionTop = l.line2Top + kDescriptionLineHeight - 5;
-        l.actionHeight = 41;
+    const int textBottom = kDescriptionTextTop + periodTextHeight;
+    l.dayTitleTop = textBottom + 10;
+    l.dayTextTop = l.dayTitleTop + kDescriptionDayTitleHeight + 10;
+    if (mode >= 0 && mode < kModeCount) {
+        const ModeRow& row = ModeOf(mode);
+        l.lineTop = (row.day != DayLore::None ? l.dayTextTop + dayTextHeight : textBottom) + 5;
+        l.actionTop = l.lineTop + kDescriptionLineHeight - 5;
+        l.actionHeight = row.descriptionActionHeight;
     } else {
         // The summary: no separator or action, the window ends 20 pixels below the text.
-        l.line2Top = intBottom + 5;
-        l.actionTop = l.line2Top;
+        l.lineTop = textBottom + 5;
+        l.actionTop = l.lineTop;
         l.actionHeight = 15;
     }
     l.clientHeight = l.actionTop + l.actionHeight;

@@ -1,6 +1,6 @@
 #include "description_texts.h"
 
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/periods.h"
 #include "text_tables.h"
 
@@ -10,8 +10,9 @@ SectorRequest SectorRequestOf(int i, double viewValue, int dayNumber,
                               const SectorTimeTable& times) {
     SectorRequest r;
     r.mode = ModeFromSelector(viewValue);
-    r.dayIndex = r.mode == AnimalMode ? DayAnimal(dayNumber) : WeekdayIndex(dayNumber);
-    r.s = r.mode == DoshaMode ? i / 2 : i;
+    r.dayIndex =
+        ModeOf(r.mode).day == DayLore::DayAnimal ? DayAnimal(dayNumber) : WeekdayIndex(dayNumber);
+    r.period = PeriodOfSector(r.mode, i);
     if (i >= 0 && i < kSectorCount) {
         r.timeSpan = TimeSpanText(times[static_cast<size_t>(i)]);
     }
@@ -19,19 +20,18 @@ SectorRequest SectorRequestOf(int i, double viewValue, int dayNumber,
 }
 
 DescriptionTexts SectorTexts(const SectorRequest& r) {
-    const int v = r.mode;
-    // Only the animal signs read the officer of the hour; the other modes read the period itself.
-    const int t = v == AnimalMode ? OfficerIndex(r.s, r.dayIndex) : r.s;
+    const ModeRow& mode = ModeOf(r.mode);
+    const int note = mode.officerNotes ? OfficerIndex(r.period, r.dayIndex) : r.period;
     DescriptionTexts texts;
-    texts.hourName = PeriodTitle(v, r.s);
+    texts.periodTitle = PeriodTitle(r.mode, r.period);
     texts.timeSpan = r.timeSpan;
-    texts.intText = PeriodText(v, t);
-    texts.dayShown = v != DoshaMode;
+    texts.periodText = PeriodText(r.mode, note);
+    texts.dayShown = mode.day != DayLore::None;
     if (texts.dayShown) {
-        texts.dayName = DayTitle(v, r.dayIndex);
-        texts.intDay = DayText(v, r.dayIndex);
+        texts.dayTitle = DayTitle(r.mode, r.dayIndex);
+        texts.dayText = DayText(r.mode, r.dayIndex);
     }
-    texts.action = ActionLine(v, r.s);
+    texts.action = ActionLine(r.mode, r.period);
     return texts;
 }
 

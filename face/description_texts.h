@@ -13,9 +13,9 @@ constexpr int kSummaryMode = -1;
 
 // The inputs of a sector description.
 struct SectorRequest {
-    int mode = 0;     // interpretation mode v
-    int dayIndex = 0; // weekday w in modes 0 and 2, day animal d in mode 1
-    int s = 0;        // double-hour h in modes 0 and 1, dosha period p in mode 2
+    int mode = 0;
+    int dayIndex = 0; // the day animal for the animal signs, else the weekday
+    int period = 0;   // the double-hour, or the dosha period
     std::string timeSpan;
 };
 
@@ -24,13 +24,13 @@ struct SectorRequest {
 SectorRequest SectorRequestOf(int i, double viewValue, int dayNumber, const SectorTimeTable& times);
 
 struct DescriptionTexts {
-    std::string hourName; // lbHourName
-    std::string timeSpan; // lbTimeSpan
-    std::string intText;  // tInt
-    std::string dayName;  // lbDayName
-    std::string intDay;   // tIntDay
-    std::string action;   // lbAction
-    bool dayShown = true; // lbDayName and tIntDay
+    std::string periodTitle;
+    std::string timeSpan;
+    std::string periodText;
+    std::string dayTitle;
+    std::string dayText;
+    std::string action;
+    bool dayShown = true; // the day's title and text
 };
 
 // The texts of a sector description in mode 0, 1 or 2.

@@ -1,64 +1,37 @@
-#include "show_period.h"
+#include "face/show_period.h"
 
-#include "text_tables.h"
+#include "face/text_tables.h"
 
 #include <algorithm>
 
 namespace tesmira {
-namespace {
 
-struct PanelLayout {
-    int intHeight;
-    int line2Top;
-    int actionTop;
-    int actionHeight;
-};
-
-constexpr PanelLayout kLayouts[3] = {
-    {88, 245, 252, 31},  // meridians
-    {44, 245, 252, 31},  // animal signs
-    {110, 225, 232, 51}, // dosha periods: no day labels, more room for the note and action
-};
-
-PeriodPicture picture(int v, int k) {
-    PeriodPicture p;
-    p.strip = static_cast<PictureStrip>(v);
-    const int size = v == DoshaMode ? kDoshaStripFrame : kStripFrame;
-    p.frame = k;
-    p.left = k * size;
-    p.right = (k + 1) * size;
-    p.bottom = size;
-    return p;
-}
-
-} // namespace
-
-PeriodView ShowPeriod(int v, int k, int dayNumber, const SectorTimeTable& times) {
-    v = std::clamp(v, 0, 2);
+PeriodView ShowPeriod(int mode, int period, int dayNumber, const SectorTimeTable& times) {
+    mode = std::clamp(mode, 0, kModeCount - 1);
+    const ModeRow& row = ModeOf(mode);
     PeriodView view;
-    view.periods = CurrentPeriodsOf(v, k, dayNumber);
-    const CurrentPeriods& p = view.periods;
+    view.periods = CurrentPeriodsOf(mode, period, dayNumber);
 
-    const int s = v == DoshaMode ? 2 * k : k;
-    if (s >= 0 && s < kSectorCount) {
-        view.timeSpan = TimeSpanText(times[static_cast<size_t>(s)]);
+    const int sector = FirstSectorOfPeriod(mode, period);
+    if (sector >= 0 && sector < kSectorCount) {
+        view.timeSpan = TimeSpanText(times[static_cast<size_t>(sector)]);
     }
-    view.hourName = PeriodTitle(v, k);
-    view.dayLabelsVisible = v != DoshaMode;
-    if (v != DoshaMode) {
-        const int dayIndex = v == MeridianMode ? p.w : p.d;
-        view.dayName = DayTitle(v, dayIndex);
-        view.intDay = DayNote(v, dayIndex);
+    view.periodTitle = PeriodTitle(mode, period);
+    view.dayShown = row.day != DayLore::None;
+    if (view.dayShown) {
+        const int day = DayIndex(view.periods);
+        view.dayTitle = DayTitle(mode, day);
+        view.dayNote = DayNote(mode, day);
     }
-    view.intText = PeriodNote(v, v == AnimalMode ? p.o : k);
-    view.action = ActionLine(v, k);
+    view.periodNote = PeriodNote(mode, NoteIndex(view.periods));
+    view.action = ActionLine(mode, period);
 
-    const PanelLayout& layout = kLayouts[v];
-    view.intHeight = layout.intHeight;
-    view.line2Top = layout.line2Top;
-    view.actionTop = layout.actionTop;
-    view.actionHeight = layout.actionHeight;
-    view.picture = picture(v, k);
+    view.noteHeight = row.panel.noteHeight;
+    view.lineTop = row.panel.lineTop;
+    view.actionTop = row.panel.actionTop;
+    view.actionHeight = row.panel.actionHeight;
+    view.picture.strip = row.strip;
+    view.picture.frame = period;
     return view;
 }
 

@@ -1,5 +1,6 @@
 #include "text_tables.h"
 
+#include "engine/modes.h"
 #include "long_texts.h"
 
 namespace tesmira {
@@ -149,128 +150,75 @@ template <std::size_t N> const std::string& slot(const std::array<std::string, N
     return i >= 0 && i < static_cast<int>(N) ? table[static_cast<std::size_t>(i)] : kEmpty;
 }
 
-// A long table fills `used` slots of its row; LongText gives empty texts for entries it lacks.
-const std::string& longSlot(LongTable table, int used, int i) {
+using Lookup = const std::string& (*)(int index);
+
+template <const auto& table> const std::string& entry(int i) {
+    return slot(table, i);
+}
+
+// A long table's first `used` entries; LongText gives empty texts for entries it lacks.
+template <LongTable table, int used> const std::string& longEntry(int i) {
     return i >= 0 && i < used ? LongText(table, i) : kEmpty;
 }
 
-const std::string& faceSlot(int row, int i) {
-    switch (row) {
-    case RowWeekdayTitles:
-        return slot(WeekdayTitles, i);
-    case RowDayAnimalTitles:
-        return slot(DayAnimalTitles, i);
-    case RowWeekdayNotes:
-        return slot(WeekdayNotes, i);
-    case RowDayAnimalNotes:
-        return slot(DayAnimalNotes, i);
-    case RowMeridianTitles:
-        return slot(MeridianTitles, i);
-    case RowHourTitles:
-        return slot(HourTitles, i);
-    case RowDoshaTitles:
-        return slot(DoshaTitles, i);
-    case RowMeridianNotes:
-        return slot(MeridianNotes, i);
-    case RowOfficerNotes:
-        return slot(OfficerNotes, i);
-    case RowDoshaNotes:
-        return longSlot(LongTable::DoshaNotes, 6, i);
-    case RowActionLines:
-        return slot(ActionLines, i);
-    case RowDoshaActionLines:
-        return slot(DoshaActionLines, i);
-    default:
-        return kEmpty;
-    }
+const std::string& none(int) {
+    return kEmpty;
 }
 
-const std::string& descriptionSlot(int row, int i) {
-    switch (row) {
-    case RowWeekdayTexts:
-        return longSlot(LongTable::WeekdayTexts, 7, i);
-    case RowDayAnimalTexts:
-        return longSlot(LongTable::DayAnimalTexts, 12, i);
-    case RowMeridianTexts:
-        return longSlot(LongTable::MeridianTexts, 12, i);
-    case RowOfficerTexts:
-        return longSlot(LongTable::OfficerTexts, 12, i);
-    case RowDoshaTexts:
-        return longSlot(LongTable::DoshaTexts, 6, i);
-    default:
-        return kEmpty;
-    }
-}
+// Where each interpretation mode reads its texts.
+struct ModeTexts {
+    Lookup periodTitle;
+    Lookup actionLine;
+    Lookup dayTitle;
+    Lookup dayNote;
+    Lookup dayText;
+    Lookup periodNote;
+    Lookup periodText;
+};
 
-// Splits an entry counted from a row's first slot into its own row and slot.
-template <typename Slot> const std::string& blockEntry(Slot slotOf, int rows, int row, int entry) {
-    if (row < 0 || row >= rows || entry < 0) {
-        return kEmpty;
-    }
-    const int flat = row * kBlockRowSlots + entry;
-    return slotOf(flat / kBlockRowSlots, flat % kBlockRowSlots);
-}
+constexpr ModeTexts kModeTexts[kModeCount] = {
+    {entry<MeridianTitles>, entry<ActionLines>, entry<WeekdayTitles>, entry<WeekdayNotes>,
+     longEntry<LongTable::WeekdayTexts, 7>, entry<MeridianNotes>,
+     longEntry<LongTable::MeridianTexts, 12>},
+    {entry<HourTitles>, entry<ActionLines>, entry<DayAnimalTitles>, entry<DayAnimalNotes>,
+     longEntry<LongTable::DayAnimalTexts, 12>, entry<OfficerNotes>,
+     longEntry<LongTable::OfficerTexts, 12>},
+    {entry<DoshaTitles>, entry<DoshaActionLines>, none, none, none,
+     longEntry<LongTable::DoshaNotes, 6>, longEntry<LongTable::DoshaTexts, 6>},
+};
 
-bool inMode(int v) {
-    return v >= 0 && v <= 2;
-}
-
-bool inRow(int i) {
-    return i >= 0 && i < kBlockRowSlots;
+const std::string& lookUp(Lookup ModeTexts::*column, int mode, int index) {
+    return mode >= 0 && mode < kModeCount ? (kModeTexts[mode].*column)(index) : kEmpty;
 }
 
 } // namespace
 
-const std::string& FaceTextBlock(int row, int entry) {
-    return blockEntry(faceSlot, kFaceRows, row, entry);
+const std::string& DayTitle(int mode, int dayIndex) {
+    return lookUp(&ModeTexts::dayTitle, mode, dayIndex);
 }
 
-const std::string& DescriptionTextBlock(int row, int entry) {
-    return blockEntry(descriptionSlot, kDescriptionRows, row, entry);
+const std::string& PeriodTitle(int mode, int period) {
+    return lookUp(&ModeTexts::periodTitle, mode, period);
 }
 
-const std::string& DayTitle(int v, int dayIndex) {
-    return (v == 0 || v == 1) && inRow(dayIndex)
-               ? FaceTextBlock(RowWeekdayTitles, v * 12 + dayIndex)
-               : kEmpty;
+const std::string& ActionLine(int mode, int period) {
+    return lookUp(&ModeTexts::actionLine, mode, period);
 }
 
-const std::string& PeriodTitle(int v, int s) {
-    return inMode(v) && inRow(s) ? FaceTextBlock(RowMeridianTitles, v * 12 + s) : kEmpty;
+const std::string& DayText(int mode, int dayIndex) {
+    return lookUp(&ModeTexts::dayText, mode, dayIndex);
 }
 
-const std::string& ActionLine(int v, int s) {
-    return inMode(v) && inRow(s) ? FaceTextBlock(RowActionLines, v / 2 * 12 + s) : kEmpty;
+const std::string& PeriodText(int mode, int noteIndex) {
+    return lookUp(&ModeTexts::periodText, mode, noteIndex);
 }
 
-const std::string& DayText(int v, int dayIndex) {
-    return (v == 0 || v == 1) && inRow(dayIndex)
-               ? DescriptionTextBlock(RowWeekdayTexts, v * 12 + dayIndex)
-               : kEmpty;
+const std::string& DayNote(int mode, int dayIndex) {
+    return lookUp(&ModeTexts::dayNote, mode, dayIndex);
 }
 
-const std::string& PeriodText(int v, int t) {
-    return inMode(v) && inRow(t) ? DescriptionTextBlock(RowMeridianTexts, v * 12 + t) : kEmpty;
-}
-
-const std::string& DayNote(int v, int dayIndex) {
-    if (v == 0) {
-        return slot(WeekdayNotes, dayIndex);
-    }
-    return v == 1 ? slot(DayAnimalNotes, dayIndex) : kEmpty;
-}
-
-const std::string& PeriodNote(int v, int t) {
-    switch (v) {
-    case 0:
-        return slot(MeridianNotes, t);
-    case 1:
-        return slot(OfficerNotes, t);
-    case 2:
-        return faceSlot(RowDoshaNotes, t);
-    default:
-        return kEmpty;
-    }
+const std::string& PeriodNote(int mode, int noteIndex) {
+    return lookUp(&ModeTexts::periodNote, mode, noteIndex);
 }
 
 const std::string& MonthNameGenitive(int m) {

@@ -2,10 +2,10 @@
 // the check reads to a value inside the box's range, and that value shown again passes and reads
 // back. The key filter, given the text and any box state, must never let a key remove a mark or
 // type a character the box does not take.
+#include "base/utf8.h"
 #include "fuzz/fuzz_support.h"
 #include "settings/coordinate.h"
 #include "settings/coordinate_keys.h"
-#include "settings/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -72,10 +72,10 @@ std::u16string Removed(const std::u16string& text, const CoordinateBoxState& sta
         return text.substr(begin, std::max(begin, end) - begin);
     }
     const std::size_t caret = clamp(state.caret);
-    if (keyCode == KeyBackspace || character == 8) {
+    if (keyCode == kKeyBackspace || character == 8) {
         return caret > 0 ? text.substr(caret - 1, 1) : u"";
     }
-    if (keyCode == KeyDelete) {
+    if (keyCode == kKeyDelete) {
         return text.substr(caret, 1);
     }
     return u"";
@@ -92,22 +92,22 @@ void CheckKey(FuzzedDataProvider& input) {
     state.selectionLength = position();
     state.caret = position();
     const int keyCode = input.PickValueInArray(
-        {0, KeyBackspace, KeyLeft, KeyRight, KeyDelete, input.ConsumeIntegral<int>()});
+        {0, kKeyBackspace, kKeyLeft, kKeyRight, kKeyDelete, input.ConsumeIntegral<int>()});
     const char32_t character =
         input.PickValueInArray({U'\0', U'\b', U' ', U'7', U'В', U'з', U'С', U'ю', U'x', U'°', U'\'',
                                 input.ConsumeIntegral<char32_t>()});
     const std::string text = input.ConsumeRemainingBytesAsString();
     state.text = text;
 
-    const KeyVerdict verdict = edDolgotaKeyDown(box, state, keyCode, character);
-    if (keyCode == KeyLeft || keyCode == KeyRight) {
+    const KeyVerdict verdict = FilterCoordinateKey(box, state, keyCode, character);
+    if (keyCode == kKeyLeft || keyCode == kKeyRight) {
         Require(verdict == KeyVerdict::Pass, "arrows always go through");
         return;
     }
     if (verdict != KeyVerdict::Pass) {
         return;
     }
-    const bool deletes = keyCode == KeyBackspace || keyCode == KeyDelete || character == 8;
+    const bool deletes = keyCode == kKeyBackspace || keyCode == kKeyDelete || character == 8;
     const bool typesOverSelection = !deletes && state.selectionLength > 0 &&
                                     (character == U' ' || (character >= U'0' && character <= U'9'));
     if (deletes || typesOverSelection) {

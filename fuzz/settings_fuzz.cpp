@@ -1,10 +1,10 @@
 // Any bytes as the settings file Data.conf, read through the real INI store. Loading must not
 // crash; every loaded field is its default or what its stored value reads as; loading, saving and
 // loading again gives the same record and the same window position.
-#include "app/paths.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
+#include "core/stored_settings.h"
 #include "fuzz/fuzz_support.h"
+#include "platform/paths.h"
+#include "platform/qt_settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +44,7 @@ void WriteSettingsFile(const std::uint8_t* data, std::size_t size) {
 
 // What a stored number reads as: nothing when it is absent or unreadable.
 std::optional<int> StoredNumber(const SettingsStore& store, const std::string& name) {
-    const auto value = store.Read(name);
+    const auto value = store.read(name);
     if (!value || value->kind == StoredValue::Kind::Other) {
         return std::nullopt;
     }
@@ -63,28 +63,28 @@ void CheckBool(const SettingsStore& store, const std::string& name, bool loaded)
             "a switch is on exactly when its stored number is not 0");
 }
 
-void CheckLoaded(const SettingsStore& store, const SettingsLoad& load, const ClockSettings& s) {
-    const ClockSettings defaults;
+void CheckLoaded(const SettingsStore& store, const SettingsLoad& load, const Settings& s) {
+    const Settings defaults;
     Require(load.found, "a settings file that exists is found");
     Require(load.position.Left == StoredNumber(store, "Left") &&
                 load.position.Top == StoredNumber(store, "Top"),
             "the position is what its stored values read as");
-    CheckNumber(store, "Dolgota", s.Dolgota, defaults.Dolgota);
-    CheckNumber(store, "Shirota", s.Shirota, defaults.Shirota);
-    CheckNumber(store, "HCalcNo", s.HCalcNo, defaults.HCalcNo);
-    CheckNumber(store, "IntNo", s.IntNo, defaults.IntNo);
-    CheckNumber(store, "VosxodCalcNo", s.VosxodCalcNo, defaults.VosxodCalcNo);
-    CheckNumber(store, "TimeView", s.TimeView, defaults.TimeView);
-    CheckBool(store, "DayEvents", s.DayEvents);
-    CheckBool(store, "HourEvents", s.HourEvents);
-    CheckBool(store, "MeridEvents", s.MeridEvents);
-    CheckBool(store, "AuverdEvents", s.AuverdEvents);
-    for (int n = 0; n < EventSlotCount; ++n) {
-        const auto stored = store.Read(EventValueName(n));
+    CheckNumber(store, "Dolgota", s.longitudeArcmin, defaults.longitudeArcmin);
+    CheckNumber(store, "Shirota", s.latitudeArcmin, defaults.latitudeArcmin);
+    CheckNumber(store, "HCalcNo", s.hourLength, defaults.hourLength);
+    CheckNumber(store, "IntNo", s.interpretationMode, defaults.interpretationMode);
+    CheckNumber(store, "VosxodCalcNo", s.sunriseHorizon, defaults.sunriseHorizon);
+    CheckNumber(store, "TimeView", s.timeView, defaults.timeView);
+    CheckBool(store, "DayEvents", s.daySounds);
+    CheckBool(store, "HourEvents", s.hourSounds);
+    CheckBool(store, "MeridEvents", s.meridianSounds);
+    CheckBool(store, "AuverdEvents", s.doshaSounds);
+    for (int n = 0; n < kSoundSlotCount; ++n) {
+        const auto stored = store.read(SoundFileKey(n));
         const bool text = stored && stored->kind == StoredValue::Kind::Text;
-        Require(s.Events[n].WavFile == (text ? stored->text : std::string()),
+        Require(s.sounds[n].file == (text ? stored->text : std::string()),
                 "a sound name is the stored text, else empty");
-        CheckBool(store, CheckValueName(n), s.Events[n].Check);
+        CheckBool(store, SoundOnKey(n), s.sounds[n].on);
     }
 }
 
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     WriteSettingsFile(data, size);
-    ClockSettings first;
+    Settings first;
     SettingsLoad firstLoad;
     {
         QtSettingsStore store;
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(SaveSettings(store, first), "the loaded settings save");
     }
     QtSettingsStore store;
-    ClockSettings second;
+    Settings second;
     const SettingsLoad secondLoad = LoadSettings(store, second);
     Require(second == first, "saved settings load as the same record");
     Require(secondLoad.position.Left == firstLoad.position.Left &&

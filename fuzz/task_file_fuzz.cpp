@@ -43,7 +43,7 @@ Bytes ReadBytes(const std::filesystem::path& file) {
 
 Bytes Encoded(const TaskList& tasks) {
     Bytes bytes;
-    for (const CALENDAR_DATA& task : tasks) {
+    for (const Task& task : tasks) {
         const TaskRecordBytes record = EncodeTask(task);
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
@@ -91,13 +91,14 @@ void CheckText(const TaskText& stored) {
 }
 
 void CheckStamp(double serial) {
-    const auto stamp = StampOfSerial(serial);
+    const auto stamp = TaskDateTime(serial);
     if (!stamp) {
         return;
     }
     Require(stamp->year >= 1 && stamp->year <= 9999 && stamp->month >= 1 && stamp->month <= 12 &&
-                stamp->day >= 1 && stamp->day <= 31 && stamp->weekday >= 0 && stamp->weekday <= 6 &&
-                stamp->hour >= 0 && stamp->hour <= 23 && stamp->minute >= 0 && stamp->minute <= 59,
+                stamp->day >= 1 && stamp->day <= 31 && TaskWeekday(*stamp) >= 0 &&
+                TaskWeekday(*stamp) <= 6 && stamp->hour >= 0 && stamp->hour <= 23 &&
+                stamp->minute >= 0 && stamp->minute <= 59,
             "a stamp's fields lie in their ranges");
     // Negative serials count their fraction forward from the day's start, so compare magnitudes.
     const double rebuilt =
@@ -108,18 +109,19 @@ void CheckStamp(double serial) {
 
 void CheckRecord(const std::uint8_t* at) {
     const auto bytes = std::make_unique<TaskRecordBytes>();
-    std::memcpy(bytes->data(), at, TaskRecordSize);
-    const CALENDAR_DATA task = DecodeTask(*bytes);
+    std::memcpy(bytes->data(), at, kTaskRecordSize);
+    const Task task = DecodeTask(*bytes);
     Require(EncodeTask(task) == *bytes, "a record re-encodes to its own bytes");
-    for (const TaskText* field : {&task.PlayFile, &task.MsgText, &task.OpenFile, &task.Desc}) {
+    for (const TaskText* field :
+         {&task.soundFile, &task.message, &task.fileToOpen, &task.description}) {
         CheckText(*field);
     }
-    CheckStamp(task.When);
-    const auto actions = ActionsInOrder(task.Actions);
-    Require(actions.size() == static_cast<std::size_t>(std::popcount(task.Actions & 0x0Fu)) &&
+    CheckStamp(task.when);
+    const auto actions = ActionsInOrder(task.actions);
+    Require(actions.size() == static_cast<std::size_t>(std::popcount(task.actions & 0x0Fu)) &&
                 std::is_sorted(actions.begin(), actions.end()),
             "actions come once each, in bit order");
-    for (double day : {Today, std::floor(task.When), std::floor(task.When) - 7.0}) {
+    for (double day : {Today, std::floor(task.when), std::floor(task.when) - 7.0}) {
         OccursOn(task, day);
         IsTaskDue(task, TaskTick{.hour = 10, .minute = 30, .today = day});
     }
@@ -133,15 +135,15 @@ bool SameRecords(const TaskList& a, const TaskList& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TaskList decoded;
-    for (std::size_t at = 0; at + TaskRecordSize <= size; at += TaskRecordSize) {
+    for (std::size_t at = 0; at + kTaskRecordSize <= size; at += kTaskRecordSize) {
         CheckRecord(data + at);
         decoded.push_back(
-            DecodeTask(std::span<const std::uint8_t, TaskRecordSize>(data + at, TaskRecordSize)));
+            DecodeTask(std::span<const std::uint8_t, kTaskRecordSize>(data + at, kTaskRecordSize)));
     }
     TaskList expected = decoded;
     const std::size_t expired = PurgeExpiredTasks(expected, Today);
 
-    const std::filesystem::path file = WorkFolder() / TaskFileName;
+    const std::filesystem::path file = WorkFolder() / kTaskFileName;
     WriteBytes(file, data, size);
     TaskList loaded(1);
     const TaskLoadResult first = LoadTasks(loaded, file, Today);

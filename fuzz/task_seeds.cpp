@@ -11,12 +11,12 @@ namespace {
 
 using namespace tesmira;
 
-CALENDAR_DATA Task(TaskPeriod period, std::uint8_t actions, double when, const char* message) {
-    CALENDAR_DATA task{};
-    task.Period = period;
-    task.Actions = actions;
-    task.When = when;
-    SetTaskText(task.MsgText, message);
+Task MakeTask(TaskPeriod period, std::uint8_t actions, double when, const char* message) {
+    Task task{};
+    task.period = period;
+    task.actions = actions;
+    task.when = when;
+    SetTaskText(task.message, message);
     return task;
 }
 
@@ -33,25 +33,25 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
 
-    CALENDAR_DATA daily = Task(Daily, ActPlay | ActMsg, TaskSerial(2024, 3, 1, 7, 30),
-                               "Подъём \xF0\x9F\x94\x94"); // a surrogate pair in the text
-    SetTaskText(daily.PlayFile, "/usr/share/sounds/gong.wav");
-    SetTaskText(daily.Desc, "Утро");
+    Task daily = MakeTask(Daily, PlaySoundAction | MessageAction, TaskSerial(2024, 3, 1, 7, 30),
+                          "Подъём \xF0\x9F\x94\x94"); // a surrogate pair in the text
+    SetTaskText(daily.soundFile, "/usr/share/sounds/gong.wav");
+    SetTaskText(daily.description, "Утро");
 
-    CALENDAR_DATA weekdays = Task(SpecifiedDays, ActOpen, TaskSerial(2024, 1, 8, 9, 0), "");
-    weekdays.Days = 1 | 2 | 4 | 8 | 16;
-    SetTaskText(weekdays.OpenFile, "https://example.org/");
+    Task weekdays = MakeTask(SpecifiedDays, OpenAction, TaskSerial(2024, 1, 8, 9, 0), "");
+    weekdays.weekdays = 1 | 2 | 4 | 8 | 16;
+    SetTaskText(weekdays.fileToOpen, "https://example.org/");
     // A shorter text over a longer one leaves the older units after the terminator.
-    SetTaskText(weekdays.Desc, "Работа: открыть почту и план");
-    SetTaskText(weekdays.Desc, "Работа");
+    SetTaskText(weekdays.description, "Работа: открыть почту и план");
+    SetTaskText(weekdays.description, "Работа");
 
-    const CALENDAR_DATA weekly = Task(Weekly, ActMsg, TaskSerial(2023, 11, 5, 18, 0), "Уборка");
-    const CALENDAR_DATA monthly = Task(Monthly, ActMsg, TaskSerial(2020, 1, 31, 12, 0), "Счета");
-    const CALENDAR_DATA expired = Task(Once, ActMsg, TaskSerial(2001, 5, 9, 8, 15), "Прошло");
-    const CALENDAR_DATA upcoming =
-        Task(Once, ActMsg | ActPowerOff, TaskSerial(2031, 12, 31, 23, 59), "Новый год");
-    CALENDAR_DATA full = Task(Daily, ActMsg, TaskSerial(1899, 12, 29, 6, 0), "");
-    for (char16_t& unit : full.MsgText) {
+    const Task weekly = MakeTask(Weekly, MessageAction, TaskSerial(2023, 11, 5, 18, 0), "Уборка");
+    const Task monthly = MakeTask(Monthly, MessageAction, TaskSerial(2020, 1, 31, 12, 0), "Счета");
+    const Task expired = MakeTask(Once, MessageAction, TaskSerial(2001, 5, 9, 8, 15), "Прошло");
+    const Task upcoming = MakeTask(Once, MessageAction | PowerOffAction,
+                                   TaskSerial(2031, 12, 31, 23, 59), "Новый год");
+    Task full = MakeTask(Daily, MessageAction, TaskSerial(1899, 12, 29, 6, 0), "");
+    for (char16_t& unit : full.message) {
         unit = u'Ж'; // no terminator: the whole field is text
     }
 

@@ -1,7 +1,10 @@
-// The pictures and picture strips compiled into the program, with their own sizes.
-// Every picture is at ":/art/<name>.svg" (its source), ":/art/<name>.png" (its own size) and
-// ":/art/<name>@2x.png" (twice that); each strip is one PNG of square frames side by side.
+// The pictures and picture strips compiled into the program, with their own sizes, as
+// resources/CMakeLists.txt lists and renders them. Every picture is at ":/art/<name>.svg" (its
+// source), ":/art/<name>.png" (its own size) and ":/art/<name>@2x.png" (twice that); each strip is
+// one PNG of square frames side by side.
 #pragma once
+
+#include "engine/modes.h"
 
 #include <span>
 
@@ -9,7 +12,6 @@ namespace tesmira {
 
 struct ArtPicture {
     const char* name;
-    const char* element; // the face or window element that shows it
     int width;
     int height;
 };
@@ -25,9 +27,7 @@ std::span<const ArtPicture> ArtPictures();
 // Pixel sizes of the program icon, ":/art/tesmira-<size>.png"; its source is ":/art/tesmira.svg".
 std::span<const int> IconSizes();
 
-// Meridians by double-hour (bla2), animals Rat..Pig (bla), dosha periods (bla3).
-const ArtStrip& MeridianStrip();
-const ArtStrip& AnimalStrip();
-const ArtStrip& DoshaStrip();
+// The strip of meridians by double-hour, of animals Rat..Pig, or of dosha periods.
+const ArtStrip& StripOf(PictureStrip strip);
 
 } // namespace tesmira

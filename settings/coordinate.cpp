@@ -1,6 +1,6 @@
 #include "settings/coordinate.h"
 
-#include "settings/utf8.h"
+#include "base/utf8.h"
 
 #include <climits>
 #include <cstdint>
@@ -8,10 +8,10 @@
 namespace tesmira {
 namespace {
 
-constexpr std::string_view DegreeSign = "\u00B0";
+constexpr std::string_view kDegreeSign = "\u00B0";
 
-constexpr char32_t East = U'В', EastLower = U'в', West = U'З', WestLower = U'з';
-constexpr char32_t North = U'С', NorthLower = U'с', South = U'Ю', SouthLower = U'ю';
+constexpr char32_t kEast = U'В', kEastLower = U'в', kWest = U'З', kWestLower = U'з';
+constexpr char32_t kNorth = U'С', kNorthLower = U'с', kSouth = U'Ю', kSouthLower = U'ю';
 
 std::string withoutSpaces(std::string_view text) {
     std::string out;
@@ -66,20 +66,7 @@ bool readLiteral(std::string_view& text, std::string_view literal) {
 }
 
 bool isNegativeLetter(char32_t c) {
-    return c == West || c == WestLower || c == South || c == SouthLower;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    return c == kWest || c == kWestLower || c == kSouth || c == kSouthLower;
 }
 
 } // namespace
@@ -88,13 +75,13 @@ std::string ShowCoordinate(CoordinateBox box, int value) {
     const bool negative = value < 0;
     const int64_t magnitude = negative ? -static_cast<int64_t>(value) : value;
     const bool longitude = box == CoordinateBox::Longitude;
-    const char32_t letter = longitude ? (negative ? West : East) : (negative ? South : North);
+    const char32_t letter = longitude ? (negative ? kWest : kEast) : (negative ? kSouth : kNorth);
     std::string text = std::to_string(magnitude / 60);
-    text += DegreeSign;
+    text += kDegreeSign;
     text += ' ';
     text += std::to_string(magnitude % 60);
     text += "' ";
-    appendUtf8(text, letter);
+    AppendUtf8(text, letter);
     return text;
 }
 
@@ -102,7 +89,7 @@ ScannedCoordinate ScanCoordinate(std::string_view text) {
     ScannedCoordinate scanned;
     const std::string compact = withoutSpaces(text);
     std::string_view rest = compact;
-    if (!readInt(rest, scanned.degrees) || !readLiteral(rest, DegreeSign) ||
+    if (!readInt(rest, scanned.degrees) || !readLiteral(rest, kDegreeSign) ||
         !readInt(rest, scanned.minutes) || !readLiteral(rest, "'")) {
         return scanned;
     }
@@ -135,16 +122,16 @@ CoordinateFault CheckCoordinate(CoordinateBox box, std::string_view text) {
         if (s.degrees < 0 || s.degrees > 179) {
             return CoordinateFault::LongitudeDegrees;
         }
-        if (s.letter != East && s.letter != EastLower && s.letter != West &&
-            s.letter != WestLower) {
+        if (s.letter != kEast && s.letter != kEastLower && s.letter != kWest &&
+            s.letter != kWestLower) {
             return CoordinateFault::LongitudeLetter;
         }
     } else {
         if (s.degrees < 0 || s.degrees > 89) {
             return CoordinateFault::LatitudeDegrees;
         }
-        if (s.letter != North && s.letter != NorthLower && s.letter != South &&
-            s.letter != SouthLower) {
+        if (s.letter != kNorth && s.letter != kNorthLower && s.letter != kSouth &&
+            s.letter != kSouthLower) {
             return CoordinateFault::LatitudeLetter;
         }
     }

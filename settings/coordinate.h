@@ -1,6 +1,6 @@
 // The text form of a place coordinate in the settings dialog's two boxes: degrees, minutes and a
 // Cyrillic direction letter, e.g. "37° 35' В". Values are signed arc minutes (east and north
-// positive), as ClockSettings keeps Dolgota and Shirota. Texts are UTF-8.
+// positive), as Settings keeps longitudeArcmin and latitudeArcmin. Texts are UTF-8.
 #pragma once
 
 #include <string>
@@ -8,10 +8,10 @@
 
 namespace tesmira {
 
-// Which box a text belongs to; the numbers are the boxes' Tag values.
+// Which box a text belongs to.
 enum class CoordinateBox : int {
-    Longitude = 0, // edDolgota: В east, З west
-    Latitude = 1,  // edShirota: С north, Ю south
+    Longitude = 0, // В east, З west
+    Latitude = 1,  // С north, Ю south
 };
 
 // The degrees, minutes and letter read from a box. A part the scan did not reach keeps its

@@ -1,6 +1,6 @@
 #include "settings/coordinate_keys.h"
 
-#include "settings/utf8.h"
+#include "base/utf8.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,21 +36,21 @@ bool isTypable(CoordinateBox box, char32_t c) {
 
 } // namespace
 
-KeyVerdict edDolgotaKeyDown(CoordinateBox box, const CoordinateBoxState& state, int keyCode,
-                            char32_t character) {
-    if (keyCode == KeyLeft || keyCode == KeyRight) {
+KeyVerdict FilterCoordinateKey(CoordinateBox box, const CoordinateBoxState& state, int keyCode,
+                               char32_t character) {
+    if (keyCode == kKeyLeft || keyCode == kKeyRight) {
         return KeyVerdict::Pass;
     }
     const std::u16string text = Utf8ToUtf16(state.text);
     const bool selected = state.selectionLength > 0;
-    if (keyCode == KeyBackspace || character == 8) {
+    if (keyCode == kKeyBackspace || character == 8) {
         if (selected) {
             return selectionHasMark(state, text) ? KeyVerdict::SwallowKey : KeyVerdict::Pass;
         }
         const int caret = clampToText(state.caret, text);
         return caret > 0 && isMark(text[caret - 1]) ? KeyVerdict::SwallowKey : KeyVerdict::Pass;
     }
-    if (keyCode == KeyDelete) {
+    if (keyCode == kKeyDelete) {
         if (selected) {
             return selectionHasMark(state, text) ? KeyVerdict::SwallowKey : KeyVerdict::Pass;
         }

@@ -10,10 +10,10 @@
 namespace tesmira {
 
 // Key codes the filter tells apart; any other key is given by its character alone.
-inline constexpr int KeyBackspace = 8;
-inline constexpr int KeyLeft = 37;
-inline constexpr int KeyRight = 39;
-inline constexpr int KeyDelete = 46;
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyLeft = 37;
+inline constexpr int kKeyRight = 39;
+inline constexpr int kKeyDelete = 46;
 
 // A box at the moment a key goes down. Positions count UTF-16 units, as the edit box does.
 struct CoordinateBoxState {
@@ -32,7 +32,7 @@ enum class KeyVerdict {
 
 // The key-down handler of both boxes. keyCode: one of the codes above or 0; character: the
 // character the key types, 0 for none.
-KeyVerdict edDolgotaKeyDown(CoordinateBox box, const CoordinateBoxState& state, int keyCode,
-                            char32_t character);
+KeyVerdict FilterCoordinateKey(CoordinateBox box, const CoordinateBoxState& state, int keyCode,
+                               char32_t character);
 
 } // namespace tesmira

@@ -9,8 +9,6 @@
 namespace tesmira {
 namespace {
 
-constexpr std::string_view SystemZoneinfo = "/usr/share/zoneinfo";
-
 // Reads `digits` decimal digits from the start of `text`.
 std::optional<int> takeDigits(std::string_view& text, size_t digits) {
     if (text.size() < digits) {
@@ -191,15 +189,6 @@ std::string CurrentZoneName(std::optional<std::string_view> tz, std::string_view
     return isPlainZoneName(line) ? std::string(line) : std::string();
 }
 
-std::string SystemZoneName() {
-    const char* tz = std::getenv("TZ");
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::read_symlink("/etc/localtime", error);
-    return CurrentZoneName(tz ? std::optional<std::string_view>(tz) : std::nullopt,
-                           error ? std::string() : target.string(),
-                           readFile("/etc/timezone").value_or(std::string()));
-}
-
 std::optional<ZonePlace> ZonePlaceIn(const std::filesystem::path& zoneinfo,
                                      std::string_view zoneName) {
     if (!isPlainZoneName(zoneName)) {
@@ -230,10 +219,6 @@ std::optional<ZonePlace> ZonePlaceIn(const std::filesystem::path& zoneinfo,
         }
     }
     return std::nullopt;
-}
-
-std::optional<ZonePlace> SystemZonePlace() {
-    return ZonePlaceIn(std::filesystem::path(SystemZoneinfo), SystemZoneName());
 }
 
 } // namespace tesmira

@@ -11,8 +11,8 @@ namespace tesmira {
 
 // Signed arc minutes, north and east positive, within the ranges the settings dialog accepts.
 struct ZonePlace {
-    int shirota = 0;
-    int dolgota = 0;
+    int latitudeArcmin = 0;
+    int longitudeArcmin = 0;
 
     friend bool operator==(const ZonePlace&, const ZonePlace&) = default;
 };
@@ -39,16 +39,10 @@ std::string ZoneNameFromTz(std::string_view tz);
 std::string CurrentZoneName(std::optional<std::string_view> tz, std::string_view localtimeTarget,
                             std::string_view timezoneFileText);
 
-// CurrentZoneName for this system.
-std::string SystemZoneName();
-
 // The place of `zoneName` from the tables in a zone database folder: zone1970.tab first, then
 // zone.tab (which keeps a zone per country); an alias (a link in the folder, e.g. Asia/Calcutta)
 // is looked up under the zone it links to when its own name is in neither table.
 std::optional<ZonePlace> ZonePlaceIn(const std::filesystem::path& zoneinfo,
                                      std::string_view zoneName);
-
-// The principal place of the system's current time zone, if it has one.
-std::optional<ZonePlace> SystemZonePlace();
 
 } // namespace tesmira

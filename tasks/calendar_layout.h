@@ -8,10 +8,10 @@
 
 namespace tesmira {
 
-inline constexpr int CalendarRows = 8;
-inline constexpr int CalendarColumns = 7;
-inline constexpr int CalendarFirstWeekRow = 2;
-inline constexpr int CalendarMaxMarkers = 6;
+inline constexpr int kCalendarRows = 8;
+inline constexpr int kCalendarColumns = 7;
+inline constexpr int kCalendarFirstWeekRow = 2;
+inline constexpr int kCalendarMaxMarkers = 6;
 
 struct CalendarCell {
     int row = 0;    // 0..7

@@ -4,24 +4,24 @@
 
 namespace tesmira {
 
-bool OccursOn(const CALENDAR_DATA& task, double day) {
-    const auto d = StampOfSerial(day);
+bool OccursOn(const Task& task, double day) {
+    const auto d = TaskDateTime(day);
     if (!d) {
         return false;
     }
-    if (task.Period == SpecifiedDays) {
-        return (task.Days >> d->weekday) & 1;
+    if (task.period == SpecifiedDays) {
+        return (task.weekdays >> TaskWeekday(*d)) & 1;
     }
-    if (task.Period == Daily) {
+    if (task.period == Daily) {
         return true;
     }
-    const auto w = StampOfSerial(task.When);
+    const auto w = TaskDateTime(task.when);
     if (!w) {
         return false;
     }
-    switch (task.Period) {
+    switch (task.period) {
     case Weekly:
-        return w->weekday == d->weekday;
+        return TaskWeekday(*w) == TaskWeekday(*d);
     case Monthly:
         return w->day == d->day;
     case Once:

@@ -8,21 +8,21 @@
 
 namespace tesmira {
 
-std::string TaskItemText(const CALENDAR_DATA& task) {
-    const auto when = StampOfSerial(task.When);
+std::string TaskItemText(const Task& task) {
+    const auto when = TaskDateTime(task.when);
     char time[8];
     std::snprintf(time, sizeof time, "%02d:%02d", when ? when->hour : 0, when ? when->minute : 0);
-    return std::string(time) + " \u2014 " + TaskTextToUtf8(task.Desc);
+    return std::string(time) + " \u2014 " + TaskTextToUtf8(task.description);
 }
 
 int LeadingNumber(std::string_view text) {
-    constexpr int Ceiling = 1'000'000'000;
+    constexpr int kCeiling = 1'000'000'000;
     int value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') {
             break;
         }
-        value = static_cast<int>(std::min<long long>(Ceiling, value * 10LL + (c - '0')));
+        value = static_cast<int>(std::min<long long>(kCeiling, value * 10LL + (c - '0')));
     }
     return value;
 }
@@ -35,13 +35,15 @@ int StepWrapping(int value, int step, int last) {
 
 EditorEnabling EnablingRules(const EditorInputs& in) {
     EditorEnabling out;
-    out.playLine = in.play;
-    out.msgLine = in.msg;
-    out.openLine = in.open;
+    bool complete = false;
+    for (int i = 0; i < kTaskActionCount; ++i) {
+        const ActionInput& action = in.actions[i];
+        const bool needsText = kTaskActions[i].text != nullptr;
+        out.actionLines[i] = needsText && action.checked;
+        complete = complete || (action.checked && (action.hasText || !needsText));
+    }
     out.weekdays = in.period == SpecifiedDays;
-    const bool complete =
-        (in.play && in.playText) || (in.msg && in.msgText) || (in.open && in.openText) || in.power;
-    out.add = in.descText && complete && (in.period != SpecifiedDays || in.anyWeekday);
+    out.add = in.descriptionText && complete && (in.period != SpecifiedDays || in.anyWeekday);
     out.edit = out.add && in.itemSelected;
     out.remove = in.itemSelected;
     return out;

@@ -2,15 +2,17 @@
 // numbers and steps, and which controls are enabled.
 #pragma once
 
+#include "tasks/task_actions.h"
 #include "tasks/task_record.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace tesmira {
 
-// "hh:nn — Desc": the hour and minute of When, a dash, then the description.
-std::string TaskItemText(const CALENDAR_DATA& task);
+// "hh:nn — description": the hour and minute of the task's time, a dash, then its description.
+std::string TaskItemText(const Task& task);
 
 // The whole number the text starts with; 0 when it starts with no digit. Very long numbers
 // saturate instead of overflowing.
@@ -20,25 +22,23 @@ int LeadingNumber(std::string_view text);
 // outside 0..last is clamped first.
 int StepWrapping(int value, int step, int last);
 
-// What the enabling rules look at.
+// An action's check box, and whether its text box holds text.
+struct ActionInput {
+    bool checked = false;
+    bool hasText = false;
+};
+
+// What the enabling rules look at; the actions in the order of kTaskActions.
 struct EditorInputs {
-    bool play = false; // check boxes of the actions, and whether their boxes hold text
-    bool playText = false;
-    bool msg = false;
-    bool msgText = false;
-    bool open = false;
-    bool openText = false;
-    bool power = false;
-    bool descText = false;
+    std::array<ActionInput, kTaskActionCount> actions{};
+    bool descriptionText = false;
     int period = Once;
     bool anyWeekday = false;
     bool itemSelected = false;
 };
 
 struct EditorEnabling {
-    bool playLine = false; // the sound's file box and its picker
-    bool msgLine = false;
-    bool openLine = false; // the file box and its picker
+    std::array<bool, kTaskActionCount> actionLines{}; // an action's text box and its picker
     bool weekdays = false;
     bool add = false;
     bool edit = false;
@@ -46,8 +46,9 @@ struct EditorEnabling {
     bool operator==(const EditorEnabling&) const = default;
 };
 
-// Adding needs a description and one complete action (and a weekday for SpecifiedDays); changing
-// needs the same and a selected item; deleting only a selected item.
+// Adding needs a description and one complete action (checked, with its text where it needs one)
+// and, for SpecifiedDays, a weekday; changing needs the same and a selected item; deleting only a
+// selected item.
 EditorEnabling EnablingRules(const EditorInputs& in);
 
 } // namespace tesmira

@@ -20,7 +20,7 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
 
 bool WriteRecords(const TaskList& tasks, const std::filesystem::path& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    for (const CALENDAR_DATA& task : tasks) {
+    for (const Task& task : tasks) {
         if (!out) {
             break;
         }
@@ -37,7 +37,7 @@ bool WriteRecords(const TaskList& tasks, const std::filesystem::path& path) {
 } // namespace
 
 std::filesystem::path TaskFilePath(const std::filesystem::path& dataFolder) {
-    return dataFolder / TaskFileName;
+    return dataFolder / kTaskFileName;
 }
 
 TaskLoadResult LoadTasks(TaskList& tasks, const std::filesystem::path& file, double today) {

@@ -1,4 +1,4 @@
-// The task file: CALENDAR_DATA records back to back in list order, nothing else.
+// The task file: Task records back to back in list order, nothing else.
 #pragma once
 
 #include "tasks/task_list.h"
@@ -8,8 +8,8 @@
 
 namespace tesmira {
 
-inline constexpr char DataFolderName[] = "Tesmira V1.0";
-inline constexpr char TaskFileName[] = "Tesmira.Data";
+inline constexpr char kDataFolderName[] = "Tesmira V1.0";
+inline constexpr char kTaskFileName[] = "Tesmira.Data";
 
 // The task file inside the data folder.
 std::filesystem::path TaskFilePath(const std::filesystem::path& dataFolder);

@@ -19,7 +19,7 @@ std::size_t PurgeExpiredTasks(TaskList& tasks, double today) {
     std::size_t removed = 0;
     std::size_t i = 0;
     while (i < tasks.size()) {
-        if (tasks[i].Period > Monthly && today - tasks[i].When > 366.0) {
+        if (tasks[i].period > Monthly && today - tasks[i].when > 366.0) {
             DeleteTask(tasks, static_cast<std::ptrdiff_t>(i));
             ++removed;
         } else {

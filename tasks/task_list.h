@@ -8,7 +8,7 @@
 
 namespace tesmira {
 
-using TaskList = std::vector<CALENDAR_DATA>;
+using TaskList = std::vector<Task>;
 
 // Appends an all-zero record and returns its index.
 std::size_t AppendTask(TaskList& tasks);

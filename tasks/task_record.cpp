@@ -1,13 +1,18 @@
 #include "tasks/task_record.h"
 
 #include <bit>
+#include <iterator>
 
 namespace tesmira {
 
 namespace {
 
-constexpr std::size_t TextBytes = TaskTextUnits * 2;
-constexpr std::size_t ActionsAt = 4 * TextBytes;
+// The record's layout: the four texts in this order, then the action bits, the periodicity and
+// the weekdays as one byte each, then the time as a little-endian double.
+constexpr TaskText Task::*kTextFields[] = {&Task::soundFile, &Task::message, &Task::fileToOpen,
+                                           &Task::description};
+constexpr std::size_t kTextBytes = kTaskTextUnits * 2;
+constexpr std::size_t kActionsAt = std::size(kTextFields) * kTextBytes;
 
 void PutText(const TaskText& field, std::uint8_t* out) {
     for (char16_t unit : field) {
@@ -25,36 +30,38 @@ void GetText(const std::uint8_t* in, TaskText& field) {
 
 } // namespace
 
-TaskRecordBytes EncodeTask(const CALENDAR_DATA& task) {
+TaskRecordBytes EncodeTask(const Task& task) {
     TaskRecordBytes bytes{};
-    PutText(task.PlayFile, bytes.data());
-    PutText(task.MsgText, bytes.data() + TextBytes);
-    PutText(task.OpenFile, bytes.data() + 2 * TextBytes);
-    PutText(task.Desc, bytes.data() + 3 * TextBytes);
-    bytes[ActionsAt] = task.Actions;
-    bytes[ActionsAt + 1] = task.Period;
-    bytes[ActionsAt + 2] = task.Days;
-    const auto when = std::bit_cast<std::uint64_t>(task.When);
+    std::uint8_t* out = bytes.data();
+    for (const TaskText Task::*field : kTextFields) {
+        PutText(task.*field, out);
+        out += kTextBytes;
+    }
+    bytes[kActionsAt] = task.actions;
+    bytes[kActionsAt + 1] = task.period;
+    bytes[kActionsAt + 2] = task.weekdays;
+    const auto when = std::bit_cast<std::uint64_t>(task.when);
     for (int i = 0; i < 8; ++i) {
-        bytes[ActionsAt + 3 + i] = static_cast<std::uint8_t>(when >> (8 * i));
+        bytes[kActionsAt + 3 + i] = static_cast<std::uint8_t>(when >> (8 * i));
     }
     return bytes;
 }
 
-CALENDAR_DATA DecodeTask(std::span<const std::uint8_t, TaskRecordSize> bytes) {
-    CALENDAR_DATA task;
-    GetText(bytes.data(), task.PlayFile);
-    GetText(bytes.data() + TextBytes, task.MsgText);
-    GetText(bytes.data() + 2 * TextBytes, task.OpenFile);
-    GetText(bytes.data() + 3 * TextBytes, task.Desc);
-    task.Actions = bytes[ActionsAt];
-    task.Period = bytes[ActionsAt + 1];
-    task.Days = bytes[ActionsAt + 2];
+Task DecodeTask(std::span<const std::uint8_t, kTaskRecordSize> bytes) {
+    Task task;
+    const std::uint8_t* in = bytes.data();
+    for (TaskText Task::*field : kTextFields) {
+        GetText(in, task.*field);
+        in += kTextBytes;
+    }
+    task.actions = bytes[kActionsAt];
+    task.period = bytes[kActionsAt + 1];
+    task.weekdays = bytes[kActionsAt + 2];
     std::uint64_t when = 0;
     for (int i = 0; i < 8; ++i) {
-        when |= std::uint64_t{bytes[ActionsAt + 3 + i]} << (8 * i);
+        when |= std::uint64_t{bytes[kActionsAt + 3 + i]} << (8 * i);
     }
-    task.When = std::bit_cast<double>(when);
+    task.when = std::bit_cast<double>(when);
     return task;
 }
 

@@ -8,19 +8,19 @@
 
 namespace tesmira {
 
-inline constexpr std::size_t TaskTextUnits = 300;    // UTF-16 units per text field
-inline constexpr std::size_t TaskTextCapacity = 299; // units before the terminating zero
-inline constexpr std::size_t TaskRecordSize = 2411;  // bytes per record on disk
+inline constexpr std::size_t kTaskTextUnits = 300;    // UTF-16 units per text field
+inline constexpr std::size_t kTaskTextCapacity = 299; // units before the terminating zero
+inline constexpr std::size_t kTaskRecordSize = 2411;  // bytes per record on disk
 
 // A text field, kept unit for unit as stored: the units after the terminator are carried
 // along unchanged, so a record read and written again is byte-identical.
-using TaskText = std::array<char16_t, TaskTextUnits>;
+using TaskText = std::array<char16_t, kTaskTextUnits>;
 
 enum TaskAction : std::uint8_t {
-    ActPlay = 1,
-    ActMsg = 2,
-    ActOpen = 4,
-    ActPowerOff = 8,
+    PlaySoundAction = 1,
+    MessageAction = 2,
+    OpenAction = 4,
+    PowerOffAction = 8,
 };
 
 enum TaskPeriod : std::uint8_t {
@@ -31,22 +31,23 @@ enum TaskPeriod : std::uint8_t {
     Once = 4,
 };
 
-// Value-initialised ({}), a record is all zero: empty texts, no actions, code 0, When 0.0.
-// Actions, Period and Days hold whatever byte the file held, known codes or not.
-struct CALENDAR_DATA {
-    TaskText PlayFile{};
-    TaskText MsgText{};
-    TaskText OpenFile{};
-    TaskText Desc{};
-    std::uint8_t Actions = 0;
-    std::uint8_t Period = 0;
-    std::uint8_t Days = 0; // Monday 1, Tuesday 2, ... Sunday 64
-    double When = 0.0;     // day serial of the task's date and time
+// Value-initialised ({}), a record is all zero: empty texts, no actions, code 0, time 0.0. The
+// action bits, the periodicity and the weekdays hold whatever byte the file held, known codes or
+// not. The fields are stored in this order (task_record.cpp).
+struct Task {
+    TaskText soundFile{};
+    TaskText message{};
+    TaskText fileToOpen{};
+    TaskText description{};
+    std::uint8_t actions = 0;  // TaskAction bits
+    std::uint8_t period = 0;   // TaskPeriod
+    std::uint8_t weekdays = 0; // of SpecifiedDays: Monday 1, Tuesday 2, ... Sunday 64
+    double when = 0.0;         // day serial of the task's date and time
 };
 
-using TaskRecordBytes = std::array<std::uint8_t, TaskRecordSize>;
+using TaskRecordBytes = std::array<std::uint8_t, kTaskRecordSize>;
 
-TaskRecordBytes EncodeTask(const CALENDAR_DATA& task);
-CALENDAR_DATA DecodeTask(std::span<const std::uint8_t, TaskRecordSize> bytes);
+TaskRecordBytes EncodeTask(const Task& task);
+Task DecodeTask(std::span<const std::uint8_t, kTaskRecordSize> bytes);
 
 } // namespace tesmira

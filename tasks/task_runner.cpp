@@ -1,52 +1,53 @@
 #include "tasks/task_runner.h"
 
 #include "tasks/occurs_on.h"
+#include "tasks/task_actions.h"
 #include "tasks/task_date.h"
 #include "tasks/task_text.h"
 
 namespace tesmira {
 
-bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool tasksWindowExists) {
+bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool haveTasks) {
     const std::int64_t second = ((unixSeconds % 60) + 60) % 60;
     const auto minute = static_cast<std::int32_t>((unixSeconds - second) / 60);
-    if (!tasksWindowExists || second < 2 || minute == lastTaskMinute) {
+    if (!haveTasks || second < 2 || minute == lastTaskMinute) {
         return false;
     }
     lastTaskMinute = minute;
     return true;
 }
 
-bool IsTaskDue(const CALENDAR_DATA& task, const TaskTick& tick) {
-    const auto when = StampOfSerial(task.When);
+bool IsTaskDue(const Task& task, const TaskTick& tick) {
+    const auto when = TaskDateTime(task.when);
     return when && when->hour == tick.hour && when->minute == tick.minute &&
            OccursOn(task, tick.today);
 }
 
 std::vector<TaskAction> ActionsInOrder(std::uint8_t actions) {
     std::vector<TaskAction> order;
-    for (TaskAction action : {ActPlay, ActMsg, ActOpen, ActPowerOff}) {
-        if (actions & action) {
-            order.push_back(action);
+    for (const TaskActionRow& row : kTaskActions) {
+        if (actions & row.bit) {
+            order.push_back(row.bit);
         }
     }
     return order;
 }
 
-void RunTaskActions(const CALENDAR_DATA& task, TaskActions& actions) {
-    for (TaskAction action : ActionsInOrder(task.Actions)) {
+void RunTaskActions(const Task& task, TaskActions& actions) {
+    for (TaskAction action : ActionsInOrder(task.actions)) {
         try {
             switch (action) {
-            case ActPlay:
-                actions.PlaySound(TaskTextToUtf8(task.PlayFile));
+            case PlaySoundAction:
+                actions.playSound(TaskTextToUtf8(task.soundFile));
                 break;
-            case ActMsg:
-                actions.ShowMessage(TaskTextToUtf8(task.MsgText));
+            case MessageAction:
+                actions.showMessage(TaskTextToUtf8(task.message));
                 break;
-            case ActOpen:
-                actions.OpenFile(TaskTextToUtf8(task.OpenFile));
+            case OpenAction:
+                actions.openFile(TaskTextToUtf8(task.fileToOpen));
                 break;
-            case ActPowerOff:
-                actions.PowerOff();
+            case PowerOffAction:
+                actions.powerOff();
                 break;
             }
         } catch (...) {
@@ -62,7 +63,7 @@ void RunDueTasks(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, const T
     }
     for (std::size_t i = 0; i < tasks->size(); ++i) {
         if (IsTaskDue((*tasks)[i], tick)) {
-            const CALENDAR_DATA task = (*tasks)[i];
+            const Task task = (*tasks)[i];
             RunTaskActions(task, actions);
         }
     }

@@ -14,10 +14,10 @@ namespace tesmira {
 class TaskActions {
 public:
     virtual ~TaskActions() = default;
-    virtual void PlaySound(const std::string& file) = 0;
-    virtual void ShowMessage(const std::string& text) = 0;
-    virtual void OpenFile(const std::string& file) = 0;
-    virtual void PowerOff() = 0;
+    virtual void playSound(const std::string& file) = 0;
+    virtual void showMessage(const std::string& text) = 0;
+    virtual void openFile(const std::string& file) = 0;
+    virtual void powerOff() = 0;
 };
 
 // The readings taken at the start of the clock tick.
@@ -28,24 +28,24 @@ struct TaskTick {
 };
 
 // The guard of a pass. `unixSeconds` is read at the end of the tick; its minute number is
-// unixSeconds / 60 rounded down. A pass runs when the tasks window exists, the second within the
+// unixSeconds / 60 rounded down. A pass runs when there is a task list, the second within the
 // minute is 2 or later and the minute differs from lastTaskMinute (-1 at start); the minute is
 // then stored before any task is looked at. Returns whether the pass runs.
-bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool tasksWindowExists);
+bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool haveTasks);
 
-// Due: the hour and minute of When are the tick's and the task occurs on the tick's date.
-bool IsTaskDue(const CALENDAR_DATA& task, const TaskTick& tick);
+// Due: the hour and minute of its time are the tick's and the task occurs on the tick's date.
+bool IsTaskDue(const Task& task, const TaskTick& tick);
 
-// The actions whose bits are set, in bit order: play, message, open, power off.
+// The actions whose bits are set, in the order of kTaskActions: sound, message, file, power-off.
 std::vector<TaskAction> ActionsInOrder(std::uint8_t actions);
 
-// Carries out the task's actions in bit order. An action that throws is skipped silently and the
+// Carries out the task's actions in that order. An action that throws is skipped silently and the
 // rest still run.
-void RunTaskActions(const CALENDAR_DATA& task, TaskActions& actions);
+void RunTaskActions(const Task& task, TaskActions& actions);
 
-// One call per clock tick. `tasks` is the tasks window's list, null while that window does not
-// exist. The list may change while a message box is open (the window stays usable), so the count
-// is read again before each record and each due record is copied before its actions run.
+// One call per clock tick. `tasks` is the program's list, null before it is read. The list may
+// change while a message box is open (the tasks window stays usable), so the count is read again
+// before each record and each due record is copied before its actions run.
 void RunDueTasks(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, const TaskList* tasks,
                  const TaskTick& tick, TaskActions& actions);
 

@@ -12,7 +12,7 @@ namespace tesmira {
 // surrogates become U+FFFD.
 std::string TaskTextToUtf8(const TaskText& field);
 
-// Stores `utf8` followed by a zero unit, cut to TaskTextCapacity units without splitting a
+// Stores `utf8` followed by a zero unit, cut to kTaskTextCapacity units without splitting a
 // surrogate pair; the units after the zero keep their old content. Invalid UTF-8 bytes become
 // U+FFFD.
 void SetTaskText(TaskText& field, std::string_view utf8);

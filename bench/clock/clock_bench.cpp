@@ -1,30 +1,30 @@
 // The clock's cost per tick in the real window and scene (offscreen): a tick that only turns the
 // minute hand and writes the seconds, and the per-minute pass; each also with the repaint of what
 // it changed, which follows in the event loop.
-#include "app/clock.h"
-#include "app/fixed_settings_store.h"
-#include "app/main_window.h"
+#include "core/clock.h"
+#include "core/settings_model.h"
+#include "shell/clock_window.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-using tesmira::LocalDateTime;
+using tesmira::DateTime;
 
-LocalDateTime At(int hour, int minute, int second) {
+DateTime At(int hour, int minute, int second) {
     return {2024, 6, 21, hour, minute, second};
 }
 
 // A shown clock at Moscow on the solstice; time view 1 shows seconds (the costlier light tick).
 struct Clock {
     explicit Clock(int timeView)
-        : store([timeView] {
-              tesmira::ClockSettings s;
-              s.TimeView = timeView;
+        : settings([timeView] {
+              tesmira::Settings s;
+              s.timeView = timeView;
               return s;
           }()),
-          window(tesmira::Services{&clock, &store}) {
+          window(tesmira::Services{&clock}, settings) {
         window.show();
         QApplication::processEvents();
     }
@@ -32,8 +32,8 @@ struct Clock {
     static void Repaint() { QApplication::processEvents(); }
 
     tesmira::SettableClock clock{At(12, 0, 5), 3 * 3600};
-    tesmira::FixedSettingsStore store;
-    tesmira::TWndMain window;
+    tesmira::SettingsModel settings;
+    tesmira::ClockWindow window;
 };
 
 // Seconds 5..54 of one minute: the stamp never changes, so no pass runs.
@@ -41,9 +41,9 @@ void TickWithoutPass(benchmark::State& state, int timeView, bool repaint) {
     Clock c(timeView);
     int second = 5;
     for (auto _ : state) {
-        c.clock.Set(At(12, 0, second), 3 * 3600);
+        c.clock.set(At(12, 0, second), 3 * 3600);
         second = second == 54 ? 5 : second + 1;
-        c.window.TimerTimer();
+        c.window.tick();
         if (repaint) {
             c.Repaint();
         }
@@ -54,8 +54,8 @@ void TickWithoutPass(benchmark::State& state, int timeView, bool repaint) {
 void MinutePass(benchmark::State& state, bool repaint) {
     Clock c(1);
     for (auto _ : state) {
-        c.clock.Advance(60'000);
-        c.window.TimerTimer();
+        c.clock.advance(60'000);
+        c.window.tick();
         if (repaint) {
             c.Repaint();
         }
@@ -66,7 +66,7 @@ void MinutePass(benchmark::State& state, bool repaint) {
 void ForcedRefresh(benchmark::State& state) {
     Clock c(1);
     for (auto _ : state) {
-        c.window.ForceRefresh();
+        c.window.refresh();
     }
 }
 

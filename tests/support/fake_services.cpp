@@ -11,68 +11,68 @@ void Append(CallLog* log, std::string entry) {
 
 } // namespace
 
-void MemorySettingsStore::SetNumber(const std::string& name, int value) {
-    exists = true;
+void MemorySettingsStore::setNumber(const std::string& name, int value) {
+    present = true;
     values[name] = {StoredValue::Kind::Number, std::to_string(value)};
 }
 
-void MemorySettingsStore::SetText(const std::string& name, const std::string& value) {
-    exists = true;
+void MemorySettingsStore::setText(const std::string& name, const std::string& value) {
+    present = true;
     values[name] = {StoredValue::Kind::Text, value};
 }
 
-std::optional<StoredValue> MemorySettingsStore::Read(const std::string& name) const {
+std::optional<StoredValue> MemorySettingsStore::read(const std::string& name) const {
     auto it = values.find(name);
     if (it == values.end())
         return std::nullopt;
     return it->second;
 }
 
-void MemorySettingsStore::WriteNumber(const std::string& name, std::int32_t value) {
+void MemorySettingsStore::writeNumber(const std::string& name, std::int32_t value) {
     written.push_back(name);
-    FPending[name] = {StoredValue::Kind::Number, std::to_string(value)};
+    pending_[name] = {StoredValue::Kind::Number, std::to_string(value)};
 }
 
-void MemorySettingsStore::WriteText(const std::string& name, const std::string& value) {
+void MemorySettingsStore::writeText(const std::string& name, const std::string& value) {
     written.push_back(name);
-    FPending[name] = {StoredValue::Kind::Text, value};
+    pending_[name] = {StoredValue::Kind::Text, value};
 }
 
-bool MemorySettingsStore::Commit() {
+bool MemorySettingsStore::commit() {
     if (failCommit) {
-        FPending.clear();
+        pending_.clear();
         return false;
     }
-    for (auto& [name, value] : FPending)
+    for (auto& [name, value] : pending_)
         values[name] = value;
-    FPending.clear();
-    exists = true;
+    pending_.clear();
+    present = true;
     return true;
 }
 
-void RecordingSoundPlayer::Play(const std::string& wavFile) {
+void RecordingSoundPlayer::play(const std::string& wavFile) {
     played.push_back(wavFile);
-    Append(FLog, "play " + wavFile);
+    Append(log_, "play " + wavFile);
 }
 
-void RecordingMessageBoxes::ShowInformation(const std::string& text) {
+void RecordingMessageBoxes::showInformation(const std::string& text) {
     shown.push_back(text);
-    Append(FLog, "message " + text);
+    Append(log_, "message " + text);
 }
 
-bool RecordingUrlOpener::Open(const std::string& target) {
+bool RecordingUrlOpener::open(const std::string& target) {
     opened.push_back(target);
-    Append(FLog, "open " + target);
+    Append(log_, "open " + target);
     return result;
 }
 
-void RecordingPowerControl::PowerOff() {
+void RecordingPowerControl::powerOff() {
     ++powerOffs;
-    Append(FLog, "poweroff");
+    Append(log_, "poweroff");
 }
 
-bool FakeAutostart::Set(bool wanted) {
-    Append(FLog, wanted ? "autostart on" : "autostart off");
+bool FakeAutostart::set(bool wanted) {
+    Append(log_, wanted ? "autostart on" : "autostart off");
     if (failSet)
         return false;
     on = wanted;

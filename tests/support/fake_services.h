@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/platform_services.h"
-#include "app/settings_store.h"
+#include "core/clock.h"
+#include "core/services.h"
+#include "core/settings_store.h"
 
 namespace tesmira {
 
@@ -17,75 +17,75 @@ using CallLog = std::vector<std::string>;
 // Values in memory. Writes count as stored once committed.
 class MemorySettingsStore : public SettingsStore {
 public:
-    bool exists = false;
+    bool present = false;
     bool failCommit = false; // Commit reports failure and stores nothing
     std::map<std::string, StoredValue> values;
     std::vector<std::string> written; // names in the order written, committed or not
 
-    void SetNumber(const std::string& name, int value);
-    void SetText(const std::string& name, const std::string& value);
+    void setNumber(const std::string& name, int value);
+    void setText(const std::string& name, const std::string& value);
 
-    bool Exists() const override { return exists; }
-    std::optional<StoredValue> Read(const std::string& name) const override;
-    void WriteNumber(const std::string& name, std::int32_t value) override;
-    void WriteText(const std::string& name, const std::string& value) override;
-    bool Commit() override;
+    bool exists() const override { return present; }
+    std::optional<StoredValue> read(const std::string& name) const override;
+    void writeNumber(const std::string& name, std::int32_t value) override;
+    void writeText(const std::string& name, const std::string& value) override;
+    bool commit() override;
 
 private:
-    std::map<std::string, StoredValue> FPending;
+    std::map<std::string, StoredValue> pending_;
 };
 
 class RecordingSoundPlayer : public SoundPlayer {
 public:
-    explicit RecordingSoundPlayer(CallLog* log = nullptr) : FLog(log) {}
+    explicit RecordingSoundPlayer(CallLog* log = nullptr) : log_(log) {}
     std::vector<std::string> played;
-    void Play(const std::string& wavFile) override;
+    void play(const std::string& wavFile) override;
 
 private:
-    CallLog* FLog;
+    CallLog* log_;
 };
 
 class RecordingMessageBoxes : public MessageBoxes {
 public:
-    explicit RecordingMessageBoxes(CallLog* log = nullptr) : FLog(log) {}
+    explicit RecordingMessageBoxes(CallLog* log = nullptr) : log_(log) {}
     std::vector<std::string> shown;
-    void ShowInformation(const std::string& text) override;
+    void showInformation(const std::string& text) override;
 
 private:
-    CallLog* FLog;
+    CallLog* log_;
 };
 
 class RecordingUrlOpener : public UrlOpener {
 public:
-    explicit RecordingUrlOpener(CallLog* log = nullptr) : FLog(log) {}
+    explicit RecordingUrlOpener(CallLog* log = nullptr) : log_(log) {}
     std::vector<std::string> opened;
     bool result = true;
-    bool Open(const std::string& target) override;
+    bool open(const std::string& target) override;
 
 private:
-    CallLog* FLog;
+    CallLog* log_;
 };
 
 class RecordingPowerControl : public PowerControl {
 public:
-    explicit RecordingPowerControl(CallLog* log = nullptr) : FLog(log) {}
+    explicit RecordingPowerControl(CallLog* log = nullptr) : log_(log) {}
     int powerOffs = 0;
-    void PowerOff() override;
+    void powerOff() override;
 
 private:
-    CallLog* FLog;
+    CallLog* log_;
 };
 
 class FakeAutostart : public Autostart {
 public:
-    explicit FakeAutostart(CallLog* log = nullptr) : FLog(log) {}
+    explicit FakeAutostart(CallLog* log = nullptr) : log_(log) {}
     bool on = false;
     bool failSet = false; // Set reports failure and changes nothing
-    bool IsOn() const override { return on; }
-    bool Set(bool wanted) override;
+    bool isOn() const override { return on; }
+    bool set(bool wanted) override;
 
 private:
-    CallLog* FLog;
+    CallLog* log_;
 };
 
 // Every fake at once, sharing `log`, with a settable clock.
@@ -104,7 +104,7 @@ struct FakeServices {
     FakeServices(const FakeServices&) = delete;
     FakeServices& operator=(const FakeServices&) = delete;
 
-    Services All() { return {&clock, &settings, &autostart, &sound, &messages, &opener, &power}; }
+    Services all() { return {&clock, &settings, &autostart, &sound, &messages, &opener, &power}; }
 };
 
 } // namespace tesmira

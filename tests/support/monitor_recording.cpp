@@ -24,37 +24,37 @@ bool blockIsLoud(const qint16* s, qint64 start, double threshold) {
 
 MonitorRecording::MonitorRecording() {
     // Straight to a file: a pipe that is not read in time would drop sound.
-    FFile.open();
-    FProcess.setStandardOutputFile(FFile.fileName());
-    FProcess.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le", "--rate=44100",
+    file_.open();
+    process_.setStandardOutputFile(file_.fileName());
+    process_.start("parec", {"--device=nullsink.monitor", "--raw", "--format=s16le", "--rate=44100",
                              "--channels=1", "--latency-msec=20"});
-    FProcess.waitForStarted();
-    for (int i = 0; i < 500 && QFileInfo(FFile.fileName()).size() == 0; ++i) {
+    process_.waitForStarted();
+    for (int i = 0; i < 500 && QFileInfo(file_.fileName()).size() == 0; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    FClock.start();
+    clock_.start();
 }
 
 MonitorRecording::~MonitorRecording() {
-    if (FProcess.state() != QProcess::NotRunning) {
-        FProcess.kill();
-        FProcess.waitForFinished();
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
     }
 }
 
 void MonitorRecording::Stop() {
-    if (FProcess.state() != QProcess::NotRunning) {
-        ::kill(pid_t(FProcess.processId()), SIGINT);
-        FProcess.waitForFinished();
+    if (process_.state() != QProcess::NotRunning) {
+        ::kill(pid_t(process_.processId()), SIGINT);
+        process_.waitForFinished();
     }
-    FFile.seek(0);
-    FData = FFile.readAll();
+    file_.seek(0);
+    data_ = file_.readAll();
 }
 
 double MonitorRecording::LoudSeconds(double threshold, qint64 fromMs, qint64 toMs) const {
-    const auto* s = reinterpret_cast<const qint16*>(FData.constData());
-    const qint64 end = std::min<qint64>(FData.size() / 2, toMs * 441 / 10);
+    const auto* s = reinterpret_cast<const qint16*>(data_.constData());
+    const qint64 end = std::min<qint64>(data_.size() / 2, toMs * 441 / 10);
     int loud = 0;
     for (qint64 start = fromMs * 441 / 10; start + kBlock <= end; start += kBlock) {
         loud += blockIsLoud(s, start, threshold) ? 1 : 0;
@@ -63,8 +63,8 @@ double MonitorRecording::LoudSeconds(double threshold, qint64 fromMs, qint64 toM
 }
 
 QString MonitorRecording::Timeline(double threshold) const {
-    const auto* s = reinterpret_cast<const qint16*>(FData.constData());
-    const qint64 count = FData.size() / 2;
+    const auto* s = reinterpret_cast<const qint16*>(data_.constData());
+    const qint64 count = data_.size() / 2;
     QString timeline;
     for (qint64 start = 0; start + kBlock <= count; start += kBlock) {
         timeline += blockIsLoud(s, start, threshold) ? '#' : '.';

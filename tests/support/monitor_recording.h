@@ -16,7 +16,7 @@ public:
     MonitorRecording();
     ~MonitorRecording();
 
-    qint64 Now() const { return FClock.elapsed(); }
+    qint64 Now() const { return clock_.elapsed(); }
     // Ends the recording (parec writes out what it holds on SIGINT).
     void Stop();
     // Seconds between fromMs and toMs in 20 ms blocks whose RMS exceeds `threshold` of full
@@ -27,10 +27,10 @@ public:
     QString Timeline(double threshold) const;
 
 private:
-    QTemporaryFile FFile;
-    QProcess FProcess;
-    QElapsedTimer FClock;
-    QByteArray FData;
+    QTemporaryFile file_;
+    QProcess process_;
+    QElapsedTimer clock_;
+    QByteArray data_;
 };
 
 } // namespace tesmira

@@ -8,17 +8,17 @@ class Manager : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
 public:
-    explicit Manager(const QString& log) : FLog(log) {}
+    explicit Manager(const QString& log) : log_(log) {}
 
 public slots:
     void PowerOff(bool interactive) {
-        QFile file(FLog);
+        QFile file(log_);
         if (file.open(QIODevice::Append))
             file.write(interactive ? "PowerOff true\n" : "PowerOff false\n");
     }
 
 private:
-    QString FLog;
+    QString log_;
 };
 
 int main(int argc, char** argv) {

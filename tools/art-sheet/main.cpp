@@ -23,16 +23,6 @@ const QColor kLight(0xF4, 0xF1, 0xEA);
 const QColor kSheet(0x2B, 0x2F, 0x38);
 const QColor kInk(0xE8, 0xE4, 0xDA);
 
-// Sector fill colours by mode, twelve per mode.
-constexpr QRgb kSectorColours[3][12] = {
-    {0xFF487C3D, 0xFFAFA340, 0xFFA7A9AC, 0xFF939598, 0xFFB77A20, 0xFFFFCE64, 0xFFFB724D, 0xFFD53825,
-     0xFF5A9EDC, 0xFF8FC3F5, 0xFFFB724D, 0xFFD53825},
-    {0xFF5A9EDC, 0xFFFFCE64, 0xFF487C3D, 0xFFAFA340, 0xFFB77A20, 0xFFFB724D, 0xFFD53825, 0xFFFFCE64,
-     0xFF939598, 0xFFA7A9AC, 0xFFB77A20, 0xFF8FC3F5},
-    {0xFFD53825, 0xFFD53825, 0xFF487C3D, 0xFF487C3D, 0xFF8FC3F5, 0xFF8FC3F5, 0xFFFB724D, 0xFFFB724D,
-     0xFFAFA340, 0xFFAFA340, 0xFF5A9EDC, 0xFF5A9EDC},
-};
-
 QImage load(const QString& path) {
     QImage image(path);
     if (image.isNull()) {
@@ -86,11 +76,8 @@ int drawPictures(QPainter& p, int top, int width) {
         const QString name = QString::fromLatin1(pic.name);
         const QImage one = load(QStringLiteral(":/art/%1.png").arg(name));
         const QImage two = load(QStringLiteral(":/art/%1@2x.png").arg(name));
-        place(QStringLiteral("%1  %2  %3x%4")
-                  .arg(name, QString::fromLatin1(pic.element))
-                  .arg(pic.width)
-                  .arg(pic.height),
-              one, pic.width <= 60 ? two : QImage());
+        place(QStringLiteral("%1  %2x%3").arg(name).arg(pic.width).arg(pic.height), one,
+              pic.width <= 60 ? two : QImage());
     }
     for (int s : tesmira::IconSizes()) {
         place(QStringLiteral("icon %1").arg(s), load(QStringLiteral(":/art/tesmira-%1.png").arg(s)),
@@ -118,7 +105,8 @@ int drawStrip(QPainter& p, int top, const QString& title, const ArtStrip& s, int
         const QImage frame = frameOf(strip, s, k);
         label(p, QPointF(x, y + 14), QStringLiteral("%1  %2").arg(k).arg(s.frameNames[k]), 13);
         // The pictogram over its sector colour (in mode 2 the merged sector 2k).
-        const QColor fill = QColor::fromRgba(kSectorColours[mode][mode == 2 ? 2 * k : k]);
+        const QColor fill =
+            QColor::fromRgba(tesmira::ModeOf(mode).colours[tesmira::FirstSectorOfPeriod(mode, k)]);
         p.fillRect(QRect(x, y + 22, 60, 60), fill);
         p.drawImage(QRect(x + 12, y + 34, 36, 36), frame);
         p.fillRect(QRect(x + 68, y + 22, 60, 60), kPanel);
@@ -151,15 +139,15 @@ void drawFace(QPainter& p, QPoint origin, int mode, int frame) {
     p.fillRect(QRect(0, 0, 379, 658), QColor(0x8E, 0x9C, 0xA8));
     p.drawImage(30, 293, load(QStringLiteral(":/art/panel.png")));
     const QPointF c(190, 191.5);
-    const ArtStrip& s = mode == 0 ? tesmira::MeridianStrip()
-                                  : (mode == 1 ? tesmira::AnimalStrip() : tesmira::DoshaStrip());
+    const tesmira::ModeRow& row = tesmira::ModeOf(mode);
+    const ArtStrip& s = tesmira::StripOf(row.strip);
     const QImage strip = load(QString::fromLatin1(s.path));
-    const int sectors = mode == 2 ? 6 : 12;
+    const int sectors = row.periods;
     const double span = 360.0 / sectors;
     for (int i = 0; i < sectors; ++i) {
         const double start = 90 - span / 2 + span * i;
         p.setPen(QPen(Qt::white, 2));
-        p.setBrush(QColor::fromRgba(kSectorColours[mode][mode == 2 ? 2 * i : i]));
+        p.setBrush(QColor::fromRgba(row.colours[tesmira::FirstSectorOfPeriod(mode, i)]));
         p.drawPie(QRectF(60, 61, 260, 260), static_cast<int>(-start * 16),
                   static_cast<int>(-span * 16));
         const QPointF at = polar(c, 130 * 0.75, start + span / 2);
@@ -267,10 +255,12 @@ int main(int argc, char** argv) {
             drawFace(p, QPoint(20 + mode * 400, 44), mode, mode == 2 ? 3 : 6);
         }
         y = drawPictures(p, 44 + 658 + 10, width);
-        y = drawStrip(p, y, QStringLiteral("bla2: meridians by double-hour"),
-                      tesmira::MeridianStrip(), 0);
-        y = drawStrip(p, y, QStringLiteral("bla: animals Rat..Pig"), tesmira::AnimalStrip(), 1);
-        y = drawStrip(p, y, QStringLiteral("bla3: dosha periods"), tesmira::DoshaStrip(), 2);
+        y = drawStrip(p, y, QStringLiteral("meridians by double-hour"),
+                      tesmira::StripOf(tesmira::PictureStrip::Meridians), 0);
+        y = drawStrip(p, y, QStringLiteral("animals Rat..Pig"),
+                      tesmira::StripOf(tesmira::PictureStrip::Animals), 1);
+        y = drawStrip(p, y, QStringLiteral("dosha periods"),
+                      tesmira::StripOf(tesmira::PictureStrip::Doshas), 2);
     }
     if (!sheet.copy(0, 0, width, y).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "tesmira-art-sheet: cannot write %s\n", argv[1]);

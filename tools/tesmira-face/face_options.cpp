@@ -33,7 +33,7 @@ int arcMinutes(const std::string& option, const std::string& text, int limit) {
     return static_cast<int>(minutes);
 }
 
-LocalDateTime parseMoment(const std::string& text) {
+DateTime parseMoment(const std::string& text) {
     int y = 0;
     unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0;
     char tail = 0;
@@ -45,7 +45,7 @@ LocalDateTime parseMoment(const std::string& text) {
     if (!year_month_day{year{y}, month{mo}, day{d}}.ok() || h > 23 || mi > 59 || s > 59) {
         throw Bad{"--at " + text + " is not a moment that exists"};
     }
-    LocalDateTime t;
+    DateTime t;
     t.year = y;
     t.month = static_cast<int>(mo);
     t.day = static_cast<int>(d);
@@ -75,15 +75,15 @@ FaceOptions read(const CommandLine& line) {
     bool haveAt = false, haveLat = false, haveLon = false, haveOffset = false;
     for (const auto& [name, value] : line.options) {
         if (name == "--seconds") {
-            o.settings.TimeView = 1;
+            o.settings.timeView = 1;
         } else if (name == "--at") {
             o.at = parseMoment(value);
             haveAt = true;
         } else if (name == "--lat") {
-            o.settings.Shirota = arcMinutes(name, value, 5399);
+            o.settings.latitudeArcmin = arcMinutes(name, value, 5399);
             haveLat = true;
         } else if (name == "--lon") {
-            o.settings.Dolgota = arcMinutes(name, value, 10799);
+            o.settings.longitudeArcmin = arcMinutes(name, value, 10799);
             haveLon = true;
         } else if (name == "--utc-offset") {
             const auto v = ParseDecimal(value);
@@ -93,11 +93,11 @@ FaceOptions read(const CommandLine& line) {
             o.utcOffsetSeconds = static_cast<int>(std::lround(*v * 3600));
             haveOffset = true;
         } else if (name == "--mode") {
-            o.settings.IntNo = choice(name, value, {"0", "1", "2"});
+            o.settings.interpretationMode = choice(name, value, {"0", "1", "2"});
         } else if (name == "--hours") {
-            o.settings.HCalcNo = choice(name, value, {"constant", "variable", "integral"});
+            o.settings.hourLength = choice(name, value, {"constant", "variable", "integral"});
         } else if (name == "--horizon") {
-            o.settings.VosxodCalcNo = choice(name, value, {"limb", "centre"});
+            o.settings.sunriseHorizon = choice(name, value, {"limb", "centre"});
         } else if (name == "--out") {
             if (value.empty()) {
                 throw Bad{"--out needs a file name"};

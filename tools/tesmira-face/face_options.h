@@ -1,8 +1,8 @@
 // The command line of tesmira-face: the moment, the place and the face's settings.
 #pragma once
 
-#include "app/clock.h"
-#include "app/clock_settings.h"
+#include "core/clock.h"
+#include "core/settings.h"
 #include "tools/cli/command_line.h"
 
 #include <string>
@@ -11,10 +11,10 @@
 namespace tesmira {
 
 struct FaceOptions {
-    LocalDateTime at;
+    DateTime at;
     int utcOffsetSeconds = 0;
-    // Dolgota, Shirota, HCalcNo, IntNo, VosxodCalcNo and TimeView as the clock stores them.
-    ClockSettings settings;
+    // The place, the double-hours, the mode, the horizon and the time view; the rest default.
+    Settings settings;
     std::string out;
 };
 

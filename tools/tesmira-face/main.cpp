@@ -3,8 +3,9 @@
 // QT_QPA_PLATFORM it draws offscreen. Reads and writes no settings file.
 #include "face_options.h"
 
-#include "app/fixed_settings_store.h"
-#include "app/main_window.h"
+#include "core/clock.h"
+#include "core/settings_model.h"
+#include "shell/clock_window.h"
 #include "tools/cli/programs.h"
 
 #include <QApplication>
@@ -29,13 +30,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
 
     tesmira::SettableClock clock(options.at, options.utcOffsetSeconds);
-    tesmira::FixedSettingsStore store(options.settings);
     tesmira::Services services;
     services.clock = &clock;
-    services.settings = &store;
+    const tesmira::SettingsModel settings(options.settings);
 
-    tesmira::TWndMain window(services);
-    window.FormCreate();
+    tesmira::ClockWindow window(services, settings);
+    window.start();
     const QImage face = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     if (!face.save(QString::fromStdString(options.out), "PNG")) {
         std::fprintf(stderr, "tesmira-face: cannot write %s\n", options.out.c_str());

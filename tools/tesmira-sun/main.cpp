@@ -1,6 +1,6 @@
 // tesmira-sun: the sun table of a place, one line per date, optionally with the dial's sectors.
 #include "astronomy/solar_day.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/sectors.h"
 
 #include "tools/cli/parse_number.h"
@@ -169,11 +169,10 @@ int main(int argc, char** argv) {
     sys_days d{o.date};
     for (int i = 0; i < o.days; ++i, d += days{1}) {
         const year_month_day ymd{d};
-        std::tm cal{};
-        cal.tm_year = static_cast<int>(ymd.year()) - 1900;
-        cal.tm_mon = static_cast<int>(static_cast<unsigned>(ymd.month())) - 1;
-        cal.tm_mday = static_cast<int>(static_cast<unsigned>(ymd.day()));
-        const tesmira::SolarDay sun = tesmira::SolarDayAt(cal, o.offset, o.lat, o.lon, o.horizon);
+        const tesmira::CivilDate date{static_cast<int>(ymd.year()),
+                                      static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                      static_cast<int>(static_cast<unsigned>(ymd.day()))};
+        const tesmira::SolarDay sun = tesmira::SolarDayAt(date, o.offset, o.lat, o.lon, o.horizon);
         std::printf("%04d-%02u-%02u,%d,%s,%s,%s,%s%s\n", static_cast<int>(ymd.year()),
                     static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
                     sun.status, clockTime(sun.sunrise).c_str(), clockTime(sun.sunset).c_str(),

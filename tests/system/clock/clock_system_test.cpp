@@ -142,12 +142,18 @@ TEST_F(ClockOnTheDesktop, ShowsTheDesktopThroughItsTransparentParts) {
     Backdrop backdrop;
     RunningClock clock;
     ASSERT_FALSE(clock.window().isEmpty());
-    QTest::qWait(1000);
     const QString shot = qEnvironmentVariable("TESMIRA_PARTS_DIR") + "/screen.png";
-    Tool("import", {"-window", "root", shot});
-    const QImage screen(shot);
-    ASSERT_FALSE(screen.isNull());
     const QPoint at = clock.Position();
+    // On a busy machine the compositor may take a while to show the first frame.
+    QImage screen;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            Tool("import", {"-window", "root", shot});
+            screen = QImage(shot);
+            return !screen.isNull() && screen.pixel(at + QPoint(190, 191)) != Backdrop::kColour;
+        },
+        15000));
+    ASSERT_FALSE(screen.isNull());
 
     // The corners and the gap beside the panel are the backdrop; the dial and the panel are not.
     for (QPoint p : {QPoint(2, 2), QPoint(376, 2), QPoint(2, 655), QPoint(376, 655),

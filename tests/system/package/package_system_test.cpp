@@ -52,13 +52,13 @@ QPoint TopLeft(const QString& window) {
 
 // A daily task at `minute` (minutes from local midnight) that plays a sound named without a
 // folder.
-CALENDAR_DATA SoundTask(const QDate& day, int minute) {
-    CALENDAR_DATA task;
-    task.Period = Daily;
-    task.When = TaskSerial(day.year(), day.month(), day.day(), minute / 60, minute % 60);
-    task.Actions = ActPlay;
-    SetTaskText(task.Desc, "Гонг");
-    SetTaskText(task.PlayFile, "Гонг.wav");
+Task SoundTask(const QDate& day, int minute) {
+    Task task;
+    task.period = Daily;
+    task.when = TaskSerial(day.year(), day.month(), day.day(), minute / 60, minute % 60);
+    task.actions = PlaySoundAction;
+    SetTaskText(task.description, "Гонг");
+    SetTaskText(task.soundFile, "Гонг.wav");
     return task;
 }
 

@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt_power_control.h"
-#include "app/qt_sound_player.h"
+#include "platform/qt_power_control.h"
+#include "platform/qt_sound_player.h"
 
 namespace tesmira {
 namespace {
@@ -30,7 +30,7 @@ TEST(PowerOff, ReachesLogindAsANonInteractivePowerOff) {
     QString log = qEnvironmentVariable("TESMIRA_LOGIND_LOG");
     if (log.isEmpty())
         GTEST_SKIP() << "run through scripts/desktop-parts --logind";
-    QtPowerControl().PowerOff();
+    QtPowerControl().powerOff();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFile(log).isEmpty(); }, 5000));
     EXPECT_EQ(ReadFile(log), "PowerOff false\n");
 }
@@ -74,7 +74,7 @@ protected:
 TEST_F(SoundTest, ARelativeNamePlaysFromTheProgramFolder) {
     QtSoundPlayer player(folder.path());
     MonitorRecording recorder;
-    player.Play("short.wav");
+    player.play("short.wav");
     QTest::qWait(1500);
     recorder.Stop();
     const double loud = recorder.LoudSeconds(0.05);
@@ -86,9 +86,9 @@ TEST_F(SoundTest, ARelativeNamePlaysFromTheProgramFolder) {
 TEST_F(SoundTest, ANewSoundReplacesTheOnePlaying) {
     QtSoundPlayer player(folder.path());
     MonitorRecording recorder;
-    player.Play("long.wav");
+    player.play("long.wav");
     QTest::qWait(800);
-    player.Play(folder.filePath("short.wav").toStdString());
+    player.play(folder.filePath("short.wav").toStdString());
     QTest::qWait(3000);
     recorder.Stop();
     const double loud = recorder.LoudSeconds(0.05);
@@ -100,9 +100,9 @@ TEST_F(SoundTest, ANewSoundReplacesTheOnePlaying) {
 TEST_F(SoundTest, AMissingFileStopsTheSoundAndPlaysNothing) {
     QtSoundPlayer player(folder.path());
     MonitorRecording recorder;
-    player.Play("long.wav");
+    player.play("long.wav");
     QTest::qWait(800);
-    player.Play("missing.wav");
+    player.play("missing.wav");
     QTest::qWait(3000);
     recorder.Stop();
     const double loud = recorder.LoudSeconds(0.05);

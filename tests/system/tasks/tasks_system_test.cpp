@@ -2,15 +2,17 @@
 // the real desktop parts: the sound on the null sink, the message box on the screen, the file
 // handed to xdg-open (a stand-in early on PATH) and PowerOff on the stand-in logind. The message
 // box holds the actions after it until it is closed.
-#include "app/clock.h"
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/system_services.h"
+#include "core/clock.h"
+#include "core/settings_model.h"
+#include "core/task_store.h"
+#include "platform/paths.h"
+#include "platform/system_services.h"
+#include "shell/clock_window.h"
+#include "shell/task_runner.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
 #include "tasks/task_text.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,30 +103,33 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     WriteFile(menu, "суп\n");
 
     // A daily task at 12:30 with all four actions, in the task file the window loads.
-    CALENDAR_DATA task;
-    task.Period = Daily;
-    task.When = TaskSerial(2025, 3, 1, 12, 30);
-    task.Actions = ActPlay | ActMsg | ActOpen | ActPowerOff;
-    SetTaskText(task.Desc, "Обед");
-    SetTaskText(task.PlayFile, sound.toStdString());
-    SetTaskText(task.MsgText, "Пора обедать\r\n<b>не жирно</b>");
-    SetTaskText(task.OpenFile, menu.toStdString());
+    Task task;
+    task.period = Daily;
+    task.when = TaskSerial(2025, 3, 1, 12, 30);
+    task.actions = PlaySoundAction | MessageAction | OpenAction | PowerOffAction;
+    SetTaskText(task.description, "Обед");
+    SetTaskText(task.soundFile, sound.toStdString());
+    SetTaskText(task.message, "Пора обедать\r\n<b>не жирно</b>");
+    SetTaskText(task.fileToOpen, menu.toStdString());
     ASSERT_TRUE(EnsureDataFolder());
-    ASSERT_TRUE(SaveTasks({task}, TaskFilePath(QFile::encodeName(DataFolder()).toStdString())));
+    ASSERT_TRUE(SaveTasks({task}, TaskFileLocation()));
 
     SystemServices system;
-    Services services = system.All();
+    Services services = system.all();
     SettableClock clock({2025, 3, 12, 12, 30, 5, 0}, 3 * 3600);
     services.clock = &clock;
-    TWndMain clockWindow(services);
+    const SettingsModel settings(*services.settings);
+    ClockWindow clockWindow(services, settings);
     clockWindow.show();
+    TaskStore tasks(TaskFileLocation());
+    tasks.load(TaskSerial(2025, 3, 12));
     // The tasks window open in the middle of the screen, where the box will cover it.
-    TfrmUserEvents tasksWindow(clock);
+    TasksDialog tasksWindow(tasks, clock, system.programFolder());
     tasksWindow.move(QGuiApplication::primaryScreen()->geometry().center() -
                      tasksWindow.rect().center());
     tasksWindow.show();
-    TaskRunnerLink runner(services, tasksWindow);
-    QObject::connect(&clockWindow, &TWndMain::ticked, &runner, &TaskRunnerLink::RunDueTasks);
+    TaskRunner runner(services, tasks);
+    QObject::connect(&clockWindow, &ClockWindow::ticked, &runner, &TaskRunner::runDueTasks);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&clockWindow));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tasksWindow));
 
@@ -159,7 +164,7 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     });
     watch.start();
 
-    clockWindow.TimerTimer();
+    clockWindow.tick();
 
     ASSERT_TRUE(boxSeen);
     EXPECT_EQ(boxTitle, "Tesmira");
@@ -173,7 +178,7 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     EXPECT_EQ(ReadFile(opened), QUrl::fromLocalFile(menu).toEncoded() + "\n");
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ReadFile(logindLog).isEmpty(); }, 5000));
     EXPECT_EQ(ReadFile(logindLog), "PowerOff false\n");
-    EXPECT_EQ(runner.lastTaskMinute(), clock.SecondsSince1970() / 60);
+    EXPECT_EQ(runner.lastTaskMinute(), clock.secondsSince1970() / 60);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ std::optional<XWindow> TrayIconWindow(const QString& instance) {
     return std::nullopt;
 }
 
-std::optional<XWindow> ClockWindow(const QString& instance) {
+std::optional<XWindow> FindClockWindow(const QString& instance) {
     for (const XWindow& w : VisibleWindows(instance)) {
         if (w.geometry.size() == QSize(379, 658))
             return w;
@@ -81,21 +81,21 @@ std::optional<XWindow> MenuWindow(const QString& instance) {
 }
 
 TesmiraProcess::TesmiraProcess() {
-    FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    FProcess.start(QStringLiteral(TESMIRA_PROGRAM), {});
-    FProcess.waitForStarted();
+    process_.setProcessChannelMode(QProcess::ForwardedChannels);
+    process_.start(QStringLiteral(TESMIRA_PROGRAM), {});
+    process_.waitForStarted();
 }
 
 TesmiraProcess::~TesmiraProcess() {
-    if (FProcess.state() != QProcess::NotRunning) {
-        FProcess.kill();
-        FProcess.waitForFinished();
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished();
     }
 }
 
 bool TesmiraProcess::EndedWithin(int ms) {
-    return FProcess.waitForFinished(ms) && FProcess.exitStatus() == QProcess::NormalExit &&
-           FProcess.exitCode() == 0;
+    return process_.waitForFinished(ms) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
 }
 
 } // namespace tesmira

@@ -38,7 +38,7 @@ std::optional<XWindow> TrayIconWindow(const QString& instance);
 // area: an open popup menu.
 std::optional<XWindow> MenuWindow(const QString& instance);
 // The clock window (379 x 658) of `instance`.
-std::optional<XWindow> ClockWindow(const QString& instance);
+std::optional<XWindow> FindClockWindow(const QString& instance);
 
 // Polls `found` while the event loop runs, for up to `ms` milliseconds; its last result.
 template <typename F> auto WaitFor(F found, int ms = 5000) -> decltype(found()) {
@@ -56,12 +56,12 @@ class TesmiraProcess {
 public:
     TesmiraProcess();
     ~TesmiraProcess();
-    QProcess& process() { return FProcess; }
+    QProcess& process() { return process_; }
     // True when it ended by itself within `ms` milliseconds with exit code 0.
     bool EndedWithin(int ms);
 
 private:
-    QProcess FProcess;
+    QProcess process_;
 };
 
 } // namespace tesmira

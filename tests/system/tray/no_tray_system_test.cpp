@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/menu_place.h"
+#include "desktop/menu_place.h"
 #include "tests/system/tray/desktop.h"
 
 namespace tesmira {
@@ -18,25 +18,25 @@ namespace {
 class Trayer {
 public:
     Trayer() {
-        FProcess.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
+        process_.start("trayer", {"--edge", "top", "--align", "right", "--widthtype", "request",
                                   "--height", "32", "--SetDockType", "true", "--expand", "true",
                                   "--transparent", "false"});
-        FProcess.waitForStarted();
+        process_.waitForStarted();
     }
     ~Trayer() {
-        FProcess.kill();
-        FProcess.waitForFinished();
+        process_.kill();
+        process_.waitForFinished();
     }
 
 private:
-    QProcess FProcess;
+    QProcess process_;
 };
 
 TEST(WithoutANotificationArea, TheClockRunsOnItsPanelOpensTheMenuAndALaterTrayGetsTheIcon) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable())
         << "run through scripts/desktop-parts --display, without --tray";
     TesmiraProcess program;
-    const std::optional<XWindow> clock = WaitFor([] { return ClockWindow("tesmira"); });
+    const std::optional<XWindow> clock = WaitFor([] { return FindClockWindow("tesmira"); });
     ASSERT_TRUE(clock);
     QTest::qWait(1500);
     EXPECT_EQ(program.process().state(), QProcess::Running);

@@ -22,17 +22,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/main_window.h"
-#include "app/menu_place.h"
-#include "app/paths.h"
-#include "app/qt_sound_player.h"
-#include "app/qt_url_opener.h"
-#include "app/tray_icon.h"
+#include "core/settings_model.h"
+#include "desktop/menu_place.h"
 #include "engine/sectors.h"
-#include "face/scene/face_scene.h"
+#include "platform/paths.h"
+#include "platform/qt_sound_player.h"
+#include "platform/qt_url_opener.h"
+#include "shell/clock_window.h"
+#include "shell/commands.h"
+#include "shell/tray_icon.h"
 #include "tests/support/fake_services.h"
 #include "tests/system/tray/desktop.h"
+#include "windows/face/face_scene.h"
 
 namespace tesmira {
 namespace {
@@ -47,16 +48,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(WaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }))
             << "run through scripts/desktop-parts --tray";
-        time.Set({2026, 3, 20, 4, 0, 0, 0}, 3 * 3600);
-        clock = std::make_unique<TWndMain>(
-            Services{&time, &settings, nullptr, &sound, nullptr, &opener, nullptr});
+        time.set({2026, 3, 20, 4, 0, 0, 0}, 3 * 3600);
+        model = std::make_unique<SettingsModel>(settings);
+        clock = std::make_unique<ClockWindow>(
+            Services{&time, &settings, nullptr, &sound, nullptr, &opener, nullptr}, *model);
         clock->show();
         commands = std::make_unique<Commands>(*clock, &opener);
         tray = std::make_unique<TrayIcon>(*clock, *commands);
         Xdotool({"mousemove", "500", "700"});
     }
 
-    PopupMenu& pm() { return tray->pm(); }
+    PopupMenu& menu() { return tray->menu(); }
     // The middle of the embedded icon, once the tray has taken it. (Qt's own geometry of an
     // XEmbed icon is not in screen coordinates.)
     QPoint IconCentre() {
@@ -65,14 +67,15 @@ protected:
         return embedded ? embedded->geometry.center() : QPoint();
     }
     QPoint ItemCentre(QAction* item) {
-        return pm().mapToGlobal(pm().actionGeometry(item).center());
+        return menu().mapToGlobal(menu().actionGeometry(item).center());
     }
 
     SettableClock time;
     MemorySettingsStore settings;
     QtSoundPlayer sound{ProgramFolder};
     QtUrlOpener opener{ProgramFolder};
-    std::unique_ptr<TWndMain> clock;
+    std::unique_ptr<SettingsModel> model;
+    std::unique_ptr<ClockWindow> clock;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<TrayIcon> tray;
 };
@@ -86,26 +89,26 @@ TEST_F(TrayOnDesktop, TheIconIsEmbeddedAndItsLeftClickBringsTheHiddenClockToTheF
     ClickAt(centre, 1);
     EXPECT_TRUE(WaitFor([&] { return clock->isVisible(); }));
     EXPECT_TRUE(WaitFor([&] { return clock->isActiveWindow(); }));
-    EXPECT_TRUE(ClockWindow(Self));
+    EXPECT_TRUE(FindClockWindow(Self));
 }
 
 TEST_F(TrayOnDesktop, RightClickOpensTheMenuAtItsPlaceAndItClosesAfterFiveIdleSeconds) {
     const QPoint centre = IconCentre();
     ClickAt(centre, 3);
-    ASSERT_TRUE(WaitFor([&] { return pm().isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return menu().isVisible(); }));
     QElapsedTimer open;
     open.start();
-    EXPECT_EQ(pm().mShow->text(), "Свернуть");
+    EXPECT_EQ(menu().showItem->text(), "Свернуть");
 
     const QRect screen = QGuiApplication::screenAt(centre)->availableGeometry();
-    const Point place = PopupMenuPlace({centre.x(), centre.y()}, pm().width(), pm().height(),
+    const Point place = PopupMenuPlace({centre.x(), centre.y()}, menu().width(), menu().height(),
                                        {screen.x(), screen.y(), screen.width(), screen.height()});
-    EXPECT_EQ(pm().pos(), QPoint(place.x, place.y));
+    EXPECT_EQ(menu().pos(), QPoint(place.x, place.y));
     const std::optional<XWindow> shown = WaitFor([] { return MenuWindow(Self); });
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->geometry, pm().geometry());
+    EXPECT_EQ(shown->geometry, menu().geometry());
 
-    ASSERT_TRUE(WaitFor([&] { return !pm().isVisible(); }, 9000));
+    ASSERT_TRUE(WaitFor([&] { return !menu().isVisible(); }, 9000));
     EXPECT_GT(open.elapsed(), 4500);
     EXPECT_LT(open.elapsed(), 6500);
 }
@@ -123,9 +126,9 @@ TEST_F(TrayOnDesktop, HelpOpensThePageInTheProgramFolder) {
     qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
 
     ClickAt(IconCentre(), 3);
-    ASSERT_TRUE(WaitFor([&] { return pm().isVisible(); }));
+    ASSERT_TRUE(WaitFor([&] { return menu().isVisible(); }));
     QTest::qWait(200);
-    ClickAt(ItemCentre(pm().mHelp), 1);
+    ClickAt(ItemCentre(menu().helpItem), 1);
     const bool opened = WaitFor([&] { return QFileInfo(record).size() > 0; });
     qputenv("PATH", path);
     ASSERT_TRUE(opened);
@@ -146,17 +149,17 @@ int MinuteOf(double dayFraction) {
 TEST_F(TrayOnDesktop, SoundsExactlyInTheMinutesOfAPeriodStartAndOfSunriseAndNeverOnARefresh) {
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
         GTEST_SKIP() << "run through scripts/desktop-parts --audio";
-    ClockSettings& s = clock->settings();
-    s.HCalcNo = 0;
-    s.HourEvents = true;
-    s.DayEvents = true;
-    for (int slot = 0; slot < EventSlotCount; ++slot) {
-        s.Events[slot].Check = true;
-        s.Events[slot].WavFile =
+    Settings s = model->settings();
+    s.hourLength = 0;
+    s.hourSounds = true;
+    s.daySounds = true;
+    for (int slot = 0; slot < kSoundSlotCount; ++slot) {
+        s.sounds[slot].on = true;
+        s.sounds[slot].file =
             slot >= 24 && slot < 28 ? "Деревянная коробочка.wav" : "Мягкий сигнал.wav";
     }
+    model->set(s);
     clock->face().setViewValue(1);
-    clock->ForceRefresh();
 
     const int sunrise = MinuteOf(clock->solarDay().sunrise);
     auto sector = [&](int minute) {
@@ -189,19 +192,19 @@ TEST_F(TrayOnDesktop, SoundsExactlyInTheMinutesOfAPeriodStartAndOfSunriseAndNeve
         {"refresh at a period start", later, true, false},
         {"refresh at sunrise", sunrise, true, false},
     };
-    time.Set({2026, 3, 20, sunrise / 60, sunrise % 60 - 1, 0, 0}, 3 * 3600);
-    clock->ForceRefresh();
+    time.set({2026, 3, 20, sunrise / 60, sunrise % 60 - 1, 0, 0}, 3 * 3600);
+    clock->refresh();
     QTest::qWait(300);
 
     MonitorRecording recording;
     std::vector<std::pair<qint64, qint64>> windows;
     for (const Step& step : steps) {
-        time.Set({2026, 3, 20, step.minute / 60, step.minute % 60, 0, 0}, 3 * 3600);
+        time.set({2026, 3, 20, step.minute / 60, step.minute % 60, 0, 0}, 3 * 3600);
         const qint64 start = recording.Now();
         if (step.refresh)
-            clock->ForceRefresh();
+            clock->refresh();
         else
-            clock->TimerTimer();
+            clock->tick();
         // The bundled beep and wood block are over within 0.8 s.
         QTest::qWait(step.sounds ? 1300 : 900);
         windows.emplace_back(start, recording.Now());
@@ -234,7 +237,7 @@ TEST(TesmiraOnDesktop, ExitEndsTheProgramAndStoresThePositionOnlyAfterADrag) {
     QPoint dragged;
     {
         TesmiraProcess program;
-        const std::optional<XWindow> window = WaitFor([] { return ClockWindow("tesmira"); });
+        const std::optional<XWindow> window = WaitFor([] { return FindClockWindow("tesmira"); });
         ASSERT_TRUE(window);
         // Drag by a bare part of the panel, 40 right and 30 down.
         const QPoint grip = window->geometry.topLeft() + QPoint(190, 460);
@@ -246,7 +249,7 @@ TEST(TesmiraOnDesktop, ExitEndsTheProgramAndStoresThePositionOnlyAfterADrag) {
         Xdotool({"mouseup", "1"});
         dragged = window->geometry.topLeft() + QPoint(40, 30);
         ASSERT_TRUE(WaitFor([&] {
-            const auto w = ClockWindow("tesmira");
+            const auto w = FindClockWindow("tesmira");
             return w && w->geometry.topLeft() == dragged;
         }));
         exitThroughTheMenu(program);
@@ -263,7 +266,7 @@ TEST(TesmiraOnDesktop, ExitEndsTheProgramAndStoresThePositionOnlyAfterADrag) {
 
     // Not dragged: starts where it was left and stores nothing.
     TesmiraProcess program;
-    const std::optional<XWindow> window = WaitFor([] { return ClockWindow("tesmira"); });
+    const std::optional<XWindow> window = WaitFor([] { return FindClockWindow("tesmira"); });
     ASSERT_TRUE(window);
     EXPECT_EQ(window->geometry.topLeft(), dragged);
     exitThroughTheMenu(program);

@@ -1,13 +1,14 @@
 // The clock window on the offscreen platform with a set clock: the face its first tick draws,
 // the view switch, the stored settings it starts from, dragging, and running while hidden.
-#include "app/main_window.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "face/scene/picture_item.h"
-#include "face/scene/sector_item.h"
+#include "core/settings_model.h"
+#include "core/stored_settings.h"
+#include "platform/qt_settings_store.h"
+#include "shell/clock_window.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/face/picture_item.h"
+#include "windows/face/sector_item.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,36 +28,38 @@ namespace tesmira {
 namespace {
 
 // Moscow (the default place), the summer solstice at noon, UTC+3.
-LocalDateTime Solstice(int hour = 12, int minute = 0, int second = 0) {
+DateTime Solstice(int hour = 12, int minute = 0, int second = 0) {
     return {2024, 6, 21, hour, minute, second};
 }
 
 struct Clock {
     FakeServices fakes;
-    std::unique_ptr<TWndMain> window;
+    std::unique_ptr<SettingsModel> settings;
+    std::unique_ptr<ClockWindow> window;
 
-    // The window as the program builds it, over the fake store.
+    // The window as the program builds it, over the settings of the fake store.
     void Open() {
-        window = std::make_unique<TWndMain>(fakes.All());
-        window->FormCreate();
+        settings = std::make_unique<SettingsModel>(fakes.settings);
+        window = std::make_unique<ClockWindow>(fakes.all(), *settings);
+        window->start();
     }
     FaceScene& face() { return window->face(); }
     void AllSoundsOn() {
         for (const char* group : {"HourEvents", "MeridEvents", "DayEvents", "AuverdEvents"})
-            fakes.settings.SetNumber(group, 1);
-        for (int n = 0; n < EventSlotCount; ++n) {
-            fakes.settings.SetText(EventValueName(n), "slot" + std::to_string(n) + ".wav");
-            fakes.settings.SetNumber(CheckValueName(n), 1);
+            fakes.settings.setNumber(group, 1);
+        for (int n = 0; n < kSoundSlotCount; ++n) {
+            fakes.settings.setText(SoundFileKey(n), "slot" + std::to_string(n) + ".wav");
+            fakes.settings.setNumber(SoundOnKey(n), 1);
         }
     }
 };
 
-QString Text(const LabelItem* label) {
-    return label->text();
+QString Text(const FaceScene& face, FaceLabel label) {
+    return face.label(label).text();
 }
 
 // The colour the window shows at a point of the face, opaque or not.
-QRgb PixelAt(TWndMain& window, QPointF p) {
+QRgb PixelAt(ClockWindow& window, QPointF p) {
     return window.grab().toImage().pixel(p.toPoint());
 }
 
@@ -68,9 +71,9 @@ MATCHER_P(LooksLike, colour, "") {
 }
 
 // A point inside sector i, on its bisector between its pictogram and its outline.
-QPointF InsideSector(const SectorItem* pie) {
-    const double a = (pie->startAngle() + pie->endAngle()) / 2 * M_PI / 180;
-    const QPointF centre = pie->mapToScene(pie->rect().center());
+QPointF InsideSector(const SectorItem& sector) {
+    const double a = (sector.startAngle() + sector.endAngle()) / 2 * M_PI / 180;
+    const QPointF centre = sector.mapToScene(sector.rect().center());
     return centre + QPointF(std::cos(a), std::sin(a)) * 122;
 }
 
@@ -79,7 +82,7 @@ struct ModeFace {
     const char* hourName;
     const char* timeSpan;
     const char* dayName; // nullptr: the day labels are hidden
-    int intHeight, line2Top, actionTop;
+    int noteHeight, lineTop, actionTop;
     std::vector<std::pair<int, QRgb>> colours; // sector, fill
 };
 
@@ -92,50 +95,50 @@ class FaceAfterFirstTick : public testing::TestWithParam<ModeFace> {};
 TEST_P(FaceAfterFirstTick, MatchesTheComposition) {
     const ModeFace& m = GetParam();
     Clock c;
-    c.fakes.clock.Set(Solstice(), 3 * 3600);
-    c.fakes.settings.SetNumber("IntNo", m.mode);
+    c.fakes.clock.set(Solstice(), 3 * 3600);
+    c.fakes.settings.setNumber("IntNo", m.mode);
     c.Open();
     FaceScene& f = c.face();
 
     EXPECT_EQ(f.viewValue(), m.mode);
-    EXPECT_EQ(Text(f.lbDay), "ПТ");
-    EXPECT_EQ(Text(f.lbDate), "21.06.2024");
-    EXPECT_EQ(Text(f.lbTime0), "12:00");
-    EXPECT_TRUE(f.lbTime0->isVisible());
-    EXPECT_FALSE(f.lbTime1->isVisible());
-    EXPECT_EQ(Text(f.lbV), "03:45");
-    EXPECT_EQ(Text(f.lbZ), "21:18");
-    EXPECT_EQ(Text(f.lbHourName), QString::fromUtf8(m.hourName));
-    EXPECT_EQ(Text(f.lbTimeSpan), QString::fromUtf8(m.timeSpan));
-    EXPECT_EQ(f.lbDayName->isVisible(), m.dayName != nullptr);
-    EXPECT_EQ(f.lbIntDay->isVisible(), m.dayName != nullptr);
+    EXPECT_EQ(Text(f, FaceLabel::Weekday), "ПТ");
+    EXPECT_EQ(Text(f, FaceLabel::Date), "21.06.2024");
+    EXPECT_EQ(Text(f, FaceLabel::Time), "12:00");
+    EXPECT_TRUE(f.label(FaceLabel::Time).isVisible());
+    EXPECT_FALSE(f.label(FaceLabel::TimeWithSeconds).isVisible());
+    EXPECT_EQ(Text(f, FaceLabel::SunriseTime), "03:45");
+    EXPECT_EQ(Text(f, FaceLabel::SunsetTime), "21:18");
+    EXPECT_EQ(Text(f, FaceLabel::PeriodTitle), QString::fromUtf8(m.hourName));
+    EXPECT_EQ(Text(f, FaceLabel::PeriodSpan), QString::fromUtf8(m.timeSpan));
+    EXPECT_EQ(f.label(FaceLabel::DayTitle).isVisible(), m.dayName != nullptr);
+    EXPECT_EQ(f.label(FaceLabel::DayNote).isVisible(), m.dayName != nullptr);
     if (m.dayName) {
-        EXPECT_EQ(Text(f.lbDayName), QString::fromUtf8(m.dayName));
+        EXPECT_EQ(Text(f, FaceLabel::DayTitle), QString::fromUtf8(m.dayName));
     }
-    EXPECT_FALSE(Text(f.lbInt).isEmpty());
-    EXPECT_FALSE(Text(f.lbAction).isEmpty());
-    EXPECT_EQ(f.lbInt->rect().height(), m.intHeight);
-    EXPECT_EQ(f.line2->y(), m.line2Top);
-    EXPECT_EQ(f.lbAction->y(), m.actionTop);
+    EXPECT_FALSE(Text(f, FaceLabel::PeriodNote).isEmpty());
+    EXPECT_FALSE(Text(f, FaceLabel::Action).isEmpty());
+    EXPECT_EQ(f.label(FaceLabel::PeriodNote).rect().height(), m.noteHeight);
+    EXPECT_EQ(f.actionLine().y(), m.lineTop);
+    EXPECT_EQ(f.label(FaceLabel::Action).y(), m.actionTop);
 
     // The sectors: the layout of the day at this place, in this mode, drawn in its colours.
     const SolarDay& sun = c.window->solarDay();
     EXPECT_EQ(sun.status, 1);
     const SectorLayout layout = LayoutSectors(sun, VariableHours, m.mode);
     for (int i = 0; i < kSectorCount; ++i) {
-        const SectorItem* pie = f.pies[i];
+        const SectorItem& sector = f.sector(i);
         const bool shown = m.mode != DoshaMode || i % 2 == 0;
-        EXPECT_EQ(pie->isVisible(), shown) << "sector " << i;
-        EXPECT_EQ(pie->startAngle(), layout.sectors[i].startAngle) << "sector " << i;
-        EXPECT_EQ(pie->endAngle(), layout.sectors[i].endAngle) << "sector " << i;
+        EXPECT_EQ(sector.isVisible(), shown) << "sector " << i;
+        EXPECT_EQ(sector.startAngle(), layout.sectors[i].startAngle) << "sector " << i;
+        EXPECT_EQ(sector.endAngle(), layout.sectors[i].endAngle) << "sector " << i;
         if (shown) {
-            EXPECT_THAT(PixelAt(*c.window, InsideSector(pie)),
-                        LooksLike(SectorColours[m.mode * 12 + i]))
+            EXPECT_THAT(PixelAt(*c.window, InsideSector(sector)),
+                        LooksLike(ModeOf(m.mode).colours[i]))
                 << "sector " << i;
         }
     }
     for (auto [i, colour] : m.colours)
-        EXPECT_THAT(PixelAt(*c.window, InsideSector(f.pies[i])), LooksLike(colour))
+        EXPECT_THAT(PixelAt(*c.window, InsideSector(f.sector(i))), LooksLike(colour))
             << "sector " << i;
 }
 
@@ -173,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
 // stored mode stays as it was.
 TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
     Clock c;
-    c.fakes.clock.Set(Solstice(12, 0, 30), 3 * 3600);
+    c.fakes.clock.set(Solstice(12, 0, 30), 3 * 3600);
     c.AllSoundsOn();
-    c.fakes.settings.SetNumber("IntNo", 0);
+    c.fakes.settings.setNumber("IntNo", 0);
     c.Open();
     FaceScene& f = c.face();
-    ASSERT_EQ(Text(f.lbHourName), "Меридиан Сердца");
+    ASSERT_EQ(Text(f, FaceLabel::PeriodTitle), "Меридиан Сердца");
 
     struct Step {
         int scrollValue; // hundredths
@@ -189,13 +192,13 @@ TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
                  {75, 0, "Меридиан Сердца"},
                  {200, 2, "Период «Питта»"}};
     for (const Step& s : steps) {
-        f.ssb->setValue(s.scrollValue);
+        f.setViewValue(s.scrollValue / 100.0);
         EXPECT_EQ(f.viewValue(), s.snapped) << s.scrollValue;
-        EXPECT_EQ(Text(f.lbHourName), QString::fromUtf8(s.hourName)) << s.scrollValue;
+        EXPECT_EQ(Text(f, FaceLabel::PeriodTitle), QString::fromUtf8(s.hourName)) << s.scrollValue;
     }
-    EXPECT_FALSE(f.pies[1]->isVisible());
+    EXPECT_FALSE(f.sector(1).isVisible());
     EXPECT_TRUE(c.fakes.sound.played.empty());
-    EXPECT_EQ(c.window->settings().IntNo, 0);
+    EXPECT_EQ(c.settings->settings().interpretationMode, 0);
     EXPECT_TRUE(c.fakes.settings.written.empty());
 }
 
@@ -203,26 +206,28 @@ TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
 // (the line in mode 2), above the line, and on the panel.
 TEST(PeriodPanel, EveryNoteStaysInItsPlace) {
     Clock c;
-    c.fakes.settings.SetNumber("HCalcNo", ConstantHours);
-    c.fakes.clock.Set(Solstice(), 3 * 3600);
+    c.fakes.settings.setNumber("HCalcNo", ConstantHours);
+    c.fakes.clock.set(Solstice(), 3 * 3600);
     c.Open();
     FaceScene& f = c.face();
-    auto bottom = [](const LabelItem* l) { return l->y() + l->textRect().bottom(); };
+    auto bottom = [&f](FaceLabel l) { return f.label(l).y() + f.label(l).textRect().bottom(); };
     for (int mode : {0, 1, 2}) {
-        f.ssb->setValue(mode * 100);
+        f.setViewValue(mode);
         // Twelve days hold every weekday and every day animal, and so every officer.
         for (int day = 1; day <= 12; ++day) {
             for (int k = 0; k < 12; ++k) {
-                c.fakes.clock.Set({2024, 7, day, 2 * k, 30}, 3 * 3600);
-                c.window->ForceRefresh();
+                c.fakes.clock.set({2024, 7, day, 2 * k, 30}, 3 * 3600);
+                c.window->refresh();
                 const std::string at = "mode " + std::to_string(mode) + ", July " +
                                        std::to_string(day) + ", " + std::to_string(2 * k) + ":30";
-                EXPECT_LE(bottom(f.lbInt), mode == DoshaMode ? f.line2->y() : f.lbDayName->y())
+                EXPECT_LE(bottom(FaceLabel::PeriodNote),
+                          mode == DoshaMode ? f.actionLine().y() : f.label(FaceLabel::DayTitle).y())
                     << at;
                 if (mode != DoshaMode) {
-                    EXPECT_LE(bottom(f.lbIntDay), f.line2->y()) << at;
+                    EXPECT_LE(bottom(FaceLabel::DayNote), f.actionLine().y()) << at;
                 }
-                EXPECT_LE(bottom(f.lbAction), f.iPanel->size().height()) << at;
+                EXPECT_LE(bottom(FaceLabel::Action), f.picture(FacePicture::Panel).size().height())
+                    << at;
             }
         }
     }
@@ -239,29 +244,36 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
     }
-    std::unique_ptr<TWndMain> Open() {
-        clock.Set(Solstice(), 3 * 3600);
+    std::unique_ptr<ClockWindow> Open() {
+        clock.set(Solstice(), 3 * 3600);
         store.emplace();
+        settings.emplace(*store);
         Services s;
         s.clock = &clock;
         s.settings = &*store;
-        auto w = std::make_unique<TWndMain>(s);
-        w->FormCreate();
+        auto w = std::make_unique<ClockWindow>(s, *settings);
+        w->start();
         return w;
+    }
+    // Where the system puts a window it is not told to place.
+    QPoint Unplaced() {
+        const SettingsModel none;
+        return ClockWindow(Services{&clock}, none).pos();
     }
     SettableClock clock;
     std::optional<QtSettingsStore> store; // made after the file is written: Qt caches it
+    std::optional<SettingsModel> settings;
 };
 
 TEST_F(StoredSettings, NoFileKeepsTheDesignedSelectorAndTheSystemsPlace) {
-    const QPoint unplaced = TWndMain(Services{&clock}).pos();
+    const QPoint unplaced = Unplaced();
     auto w = Open();
     EXPECT_EQ(w->face().viewValue(), 1);
-    EXPECT_EQ(Text(w->face().lbHourName), "Час Лошади");
-    EXPECT_TRUE(w->face().lbTime0->isVisible());
-    EXPECT_FALSE(w->face().lbTime1->isVisible());
+    EXPECT_EQ(Text(w->face(), FaceLabel::PeriodTitle), "Час Лошади");
+    EXPECT_TRUE(w->face().label(FaceLabel::Time).isVisible());
+    EXPECT_FALSE(w->face().label(FaceLabel::TimeWithSeconds).isVisible());
     EXPECT_EQ(w->pos(), unplaced);
-    w->SavePositionIfMoved();
+    w->savePositionIfMoved();
     EXPECT_FALSE(QFile::exists(folder() + "/Data.conf"));
 }
 
@@ -270,31 +282,31 @@ TEST_F(StoredSettings, OnlyLeftAndTopPlaceTheWindowAndSetTheSelectorToMeridians)
     auto w = Open();
     EXPECT_EQ(w->pos(), QPoint(120, 40));
     EXPECT_EQ(w->face().viewValue(), 0);
-    EXPECT_EQ(Text(w->face().lbHourName), "Меридиан Сердца");
-    EXPECT_EQ(w->settings(), ClockSettings{});
+    EXPECT_EQ(Text(w->face(), FaceLabel::PeriodTitle), "Меридиан Сердца");
+    EXPECT_EQ(settings->settings(), Settings{});
 }
 
 TEST_F(StoredSettings, WrongTypedValuesAreIgnoredAndTheClockStarts) {
     Write("[General]\nLeft=west\nTop=40\nShirota=north\nIntNo=two\nTimeView=1\n"
           "HCalcNo=@ByteArray(0)\n");
     auto w = Open();
-    EXPECT_EQ(w->settings().Shirota, 3345);
-    EXPECT_EQ(w->settings().HCalcNo, 1);
+    EXPECT_EQ(settings->settings().latitudeArcmin, 3345);
+    EXPECT_EQ(settings->settings().hourLength, 1);
     EXPECT_EQ(w->face().viewValue(), 0);
-    EXPECT_FALSE(w->face().lbTime0->isVisible());
-    EXPECT_TRUE(w->face().lbTime1->isVisible());
-    EXPECT_EQ(Text(w->face().lbTime1), "12:00:00");
-    EXPECT_EQ(Text(w->face().lbV), "03:45");
+    EXPECT_FALSE(w->face().label(FaceLabel::Time).isVisible());
+    EXPECT_TRUE(w->face().label(FaceLabel::TimeWithSeconds).isVisible());
+    EXPECT_EQ(Text(w->face(), FaceLabel::TimeWithSeconds), "12:00:00");
+    EXPECT_EQ(Text(w->face(), FaceLabel::SunriseTime), "03:45");
 }
 
 TEST_F(StoredSettings, APositionOffEveryScreenIsLeftToTheSystem) {
-    const QPoint unplaced = TWndMain(Services{&clock}).pos();
+    const QPoint unplaced = Unplaced();
     Write("[General]\nLeft=-5000\nTop=40\n");
     EXPECT_EQ(Open()->pos(), unplaced);
 }
 
 // Mouse events on the viewport, in window coordinates.
-void Mouse(TWndMain& w, QEvent::Type type, QPoint at, Qt::MouseButton button,
+void Mouse(ClockWindow& w, QEvent::Type type, QPoint at, Qt::MouseButton button,
            Qt::MouseButtons held) {
     QMouseEvent e(type, at, w.viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(w.viewport(), &e);
@@ -302,11 +314,11 @@ void Mouse(TWndMain& w, QEvent::Type type, QPoint at, Qt::MouseButton button,
 
 TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) {
     Clock c;
-    c.fakes.clock.Set(Solstice(), 3 * 3600);
-    c.fakes.settings.SetNumber("Left", 100);
-    c.fakes.settings.SetNumber("Top", 50);
+    c.fakes.clock.set(Solstice(), 3 * 3600);
+    c.fakes.settings.setNumber("Left", 100);
+    c.fakes.settings.setNumber("Top", 50);
     c.Open();
-    TWndMain& w = *c.window;
+    ClockWindow& w = *c.window;
     const QPoint onPanel(190, 565);
 
     // The right button does not drag.
@@ -320,15 +332,15 @@ TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) 
     Mouse(w, QEvent::MouseMove, onPanel + QPoint(30, -20), Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(w.pos(), QPoint(130, 30));
     EXPECT_TRUE(w.moved());
-    c.fakes.clock.Advance(60'000);
-    w.TimerTimer();
-    EXPECT_EQ(Text(c.face().lbTime0), "12:00");
+    c.fakes.clock.advance(60'000);
+    w.tick();
+    EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
     Mouse(w, QEvent::MouseButtonRelease, onPanel + QPoint(30, -20), Qt::LeftButton, {});
-    w.TimerTimer();
-    EXPECT_EQ(Text(c.face().lbTime0), "12:01");
+    w.tick();
+    EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:01");
 
     c.fakes.settings.written.clear();
-    w.SavePositionIfMoved();
+    w.savePositionIfMoved();
     EXPECT_EQ(c.fakes.settings.written, (std::vector<std::string>{"Left", "Top"}));
     EXPECT_EQ(c.fakes.settings.values["Left"].text, "130");
     EXPECT_EQ(c.fakes.settings.values["Top"].text, "30");
@@ -336,25 +348,25 @@ TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) 
 
 TEST(Hidden, TheTimerKeepsTicking) {
     Clock c;
-    c.fakes.clock.Set(Solstice(12, 0, 59), 3 * 3600);
+    c.fakes.clock.set(Solstice(12, 0, 59), 3 * 3600);
     c.Open();
     c.window->show();
     c.window->hide();
-    c.fakes.clock.Advance(2000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(c.face().lbTime0) == "12:01"; }, 3000));
+    c.fakes.clock.advance(2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "12:01"; }, 3000));
 }
 
 TEST(LabelFonts, ScaleWithTheScreensDensity) {
     FaceScene face;
     face.scaleLabelFonts(96);
-    EXPECT_EQ(face.lbTime0->font().pixelSize(), 40);
-    EXPECT_EQ(face.lbInt->font().pixelSize(), 12);
+    EXPECT_EQ(face.label(FaceLabel::Time).font().pixelSize(), 40);
+    EXPECT_EQ(face.label(FaceLabel::PeriodNote).font().pixelSize(), 12);
     face.scaleLabelFonts(144);
-    EXPECT_EQ(face.lbTime0->font().pixelSize(), 27);
-    EXPECT_EQ(face.lbDay->font().pixelSize(), 12);
-    EXPECT_EQ(face.lbInt->font().pixelSize(), 8);
+    EXPECT_EQ(face.label(FaceLabel::Time).font().pixelSize(), 27);
+    EXPECT_EQ(face.label(FaceLabel::Weekday).font().pixelSize(), 12);
+    EXPECT_EQ(face.label(FaceLabel::PeriodNote).font().pixelSize(), 8);
     face.scaleLabelFonts(96);
-    EXPECT_EQ(face.lbTime0->font().pixelSize(), 40);
+    EXPECT_EQ(face.label(FaceLabel::Time).font().pixelSize(), 40);
 }
 
 } // namespace

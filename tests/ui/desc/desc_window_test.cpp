@@ -1,16 +1,17 @@
 // The description window driven through the real clock window: clicks on the face's sectors and
 // centre disc at a set moment.
-#include "app/description_link.h"
-#include "app/main_window.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
+#include "core/settings_model.h"
 #include "face/day_summary.h"
-#include "face/desc/form_desc.h"
 #include "face/long_texts.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/picture_item.h"
-#include "face/scene/sector_item.h"
 #include "face/text_tables.h"
+#include "shell/clock_window.h"
+#include "shell/description_link.h"
 #include "tests/support/fake_services.h"
+#include "windows/description/description_window.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/picture_item.h"
+#include "windows/face/sector_item.h"
 
 #include <QTest>
 #include <cmath>
@@ -34,49 +35,52 @@ protected:
     DescWindow() { at(2000, 1, 8, 12, 0); } // a Saturday, day of the Ox
 
     void at(int year, int month, int day, int hour, int minute) {
-        fakes.clock.Set({year, month, day, hour, minute}, 3 * 3600);
+        fakes.clock.set({year, month, day, hour, minute}, 3 * 3600);
     }
 
     // Starts the clock in mode v at the moment set.
     void start(int v) {
-        clock = std::make_unique<TWndMain>(fakes.All());
+        settings = std::make_unique<SettingsModel>(fakes.settings);
+        clock = std::make_unique<ClockWindow>(fakes.all(), *settings);
         clock->move(600, 100);
         clock->show();
-        desc = std::make_unique<TfrmDesc>();
+        desc = std::make_unique<DescriptionWindow>();
         LinkDescription(*clock, *desc, fakes.clock);
         clock->face().setViewValue(v);
     }
 
-    void click(QGraphicsItem* item, QPointF local) {
-        const QPoint p = clock->mapFromScene(item->mapToScene(local));
+    void click(const QGraphicsItem& item, QPointF local) {
+        const QPoint p = clock->mapFromScene(item.mapToScene(local));
         QTest::mouseClick(clock->viewport(), Qt::LeftButton, {}, p);
     }
 
     // A click in the middle of sector i's wedge.
     void clickSector(int i) {
-        SectorItem* pie = clock->face().pies[i];
-        const double a = (pie->startAngle() + pie->endAngle()) / 2 * std::numbers::pi / 180;
-        const QPointF c = pie->boundingRect().center();
-        const double r = 0.75 * pie->boundingRect().width() / 2 - 5;
-        click(pie, c + QPointF(std::cos(a) * r, std::sin(a) * r));
+        const SectorItem& sector = clock->face().sector(i);
+        const double a = (sector.startAngle() + sector.endAngle()) / 2 * std::numbers::pi / 180;
+        const QPointF c = sector.boundingRect().center();
+        const double r = 0.75 * sector.boundingRect().width() / 2 - 5;
+        click(sector, c + QPointF(std::cos(a) * r, std::sin(a) * r));
     }
 
     void clickCentre() {
-        PictureItem* centre = clock->face().iCenter;
-        click(centre, centre->boundingRect().center() + QPointF(0, 40));
+        const PictureItem& centre = clock->face().picture(FacePicture::CentreDisc);
+        click(centre, centre.boundingRect().center() + QPointF(0, 40));
     }
 
-    // The rows under tInt follow its height and the window ends at lbAction's bottom.
+    // The rows under the period's text follow its height and the window ends at the action's
+    // bottom.
     void expectFitted() const {
-        EXPECT_EQ(desc->tInt->height(), desc->tInt->heightForWidth(424));
-        EXPECT_EQ(desc->tInt->y(), 54);
-        EXPECT_EQ(desc->height(), bottom(desc->lbAction));
+        EXPECT_EQ(desc->periodText().height(), desc->periodText().heightForWidth(424));
+        EXPECT_EQ(desc->periodText().y(), 54);
+        EXPECT_EQ(desc->height(), bottom(&desc->action()));
         EXPECT_EQ(desc->width(), 435);
     }
 
     FakeServices fakes;
-    std::unique_ptr<TWndMain> clock;
-    std::unique_ptr<TfrmDesc> desc;
+    std::unique_ptr<SettingsModel> settings;
+    std::unique_ptr<ClockWindow> clock;
+    std::unique_ptr<DescriptionWindow> desc;
 };
 
 TEST_F(DescWindow, RatHourOnAnOxDayInAnimalMode) {
@@ -85,15 +89,15 @@ TEST_F(DescWindow, RatHourOnAnOxDayInAnimalMode) {
     clickSector(0);
     ASSERT_TRUE(desc->isVisible());
     EXPECT_EQ(desc->windowTitle(), "Описание");
-    EXPECT_EQ(desc->lbHourName->text(), "Час Крысы");
-    EXPECT_EQ(desc->lbTimeSpan->text(),
+    EXPECT_EQ(desc->periodTitle().text(), "Час Крысы");
+    EXPECT_EQ(desc->timeSpan().text(),
               QString::fromStdString(TimeSpanText(clock->sectorTimes()[0])));
-    EXPECT_EQ(desc->tInt->text(), shown(LongText(LongTable::OfficerTexts, 11)));
-    EXPECT_EQ(desc->lbDayName->text(), "День Быка");
-    EXPECT_EQ(desc->tIntDay->text(), shown(LongText(LongTable::DayAnimalTexts, 1)));
-    EXPECT_EQ(desc->lbAction->text(), "Время сна");
-    EXPECT_FALSE(desc->lbDayName->isHidden());
-    EXPECT_FALSE(desc->tIntDay->isHidden());
+    EXPECT_EQ(desc->periodText().text(), shown(LongText(LongTable::OfficerTexts, 11)));
+    EXPECT_EQ(desc->dayTitle().text(), "День Быка");
+    EXPECT_EQ(desc->dayText().text(), shown(LongText(LongTable::DayAnimalTexts, 1)));
+    EXPECT_EQ(desc->action().text(), "Время сна");
+    EXPECT_FALSE(desc->dayTitle().isHidden());
+    EXPECT_FALSE(desc->dayText().isHidden());
     expectFitted();
 }
 
@@ -101,35 +105,35 @@ TEST_F(DescWindow, HeartMeridianOnASundayFitsBothTextBlocks) {
     at(2026, 12, 13, 9, 30);
     start(MeridianMode);
     clickSector(6);
-    EXPECT_EQ(desc->lbHourName->text(), "Меридиан Сердца");
-    EXPECT_EQ(desc->tInt->text(), shown(LongText(LongTable::MeridianTexts, 6)));
-    EXPECT_EQ(desc->lbDayName->text(), "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
-    EXPECT_EQ(desc->tIntDay->text(), shown(LongText(LongTable::WeekdayTexts, 0)));
-    EXPECT_EQ(desc->lbAction->text(), "Время обеденного перерыва");
+    EXPECT_EQ(desc->periodTitle().text(), "Меридиан Сердца");
+    EXPECT_EQ(desc->periodText().text(), shown(LongText(LongTable::MeridianTexts, 6)));
+    EXPECT_EQ(desc->dayTitle().text(), "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
+    EXPECT_EQ(desc->dayText().text(), shown(LongText(LongTable::WeekdayTexts, 0)));
+    EXPECT_EQ(desc->action().text(), "Время обеденного перерыва");
     expectFitted();
-    EXPECT_EQ(desc->lbDayName->y(), bottom(desc->tInt) + 10);
-    EXPECT_EQ(desc->tIntDay->y(), bottom(desc->lbDayName) + 10);
-    EXPECT_EQ(desc->tIntDay->height(), desc->tIntDay->heightForWidth(424));
-    EXPECT_GT(desc->tIntDay->height(), 3 * 12); // several wrapped lines
-    EXPECT_EQ(desc->Line2->y(), bottom(desc->tIntDay) + 5);
-    EXPECT_EQ(desc->lbAction->y(), desc->Line2->y() + 3);
-    EXPECT_EQ(desc->lbAction->height(), 31);
+    EXPECT_EQ(desc->dayTitle().y(), bottom(&desc->periodText()) + 10);
+    EXPECT_EQ(desc->dayText().y(), bottom(&desc->dayTitle()) + 10);
+    EXPECT_EQ(desc->dayText().height(), desc->dayText().heightForWidth(424));
+    EXPECT_GT(desc->dayText().height(), 3 * 12); // several wrapped lines
+    EXPECT_EQ(desc->line().y(), bottom(&desc->dayText()) + 5);
+    EXPECT_EQ(desc->action().y(), desc->line().y() + 3);
+    EXPECT_EQ(desc->action().height(), 31);
 }
 
 TEST_F(DescWindow, DoshaPeriodHidesTheDayAndWidensTheAction) {
     start(DoshaMode);
     clickSector(4);
-    EXPECT_EQ(desc->lbHourName->text(), "Период «Капха»");
-    EXPECT_EQ(desc->lbTimeSpan->text(),
+    EXPECT_EQ(desc->periodTitle().text(), "Период «Капха»");
+    EXPECT_EQ(desc->timeSpan().text(),
               QString::fromStdString(TimeSpanText(clock->sectorTimes()[4])));
-    EXPECT_EQ(desc->tInt->text(), shown(LongText(LongTable::DoshaTexts, 2)));
-    EXPECT_EQ(desc->lbAction->text(), QString::fromStdString(DoshaActionLines[2]));
-    EXPECT_TRUE(desc->lbDayName->isHidden());
-    EXPECT_TRUE(desc->tIntDay->isHidden());
-    EXPECT_FALSE(desc->Line2->isHidden());
-    EXPECT_EQ(desc->Line2->y(), bottom(desc->tInt) + 5);
-    EXPECT_EQ(desc->lbAction->y(), desc->Line2->y() + desc->Line2->height() - 5);
-    EXPECT_EQ(desc->lbAction->height(), 41);
+    EXPECT_EQ(desc->periodText().text(), shown(LongText(LongTable::DoshaTexts, 2)));
+    EXPECT_EQ(desc->action().text(), QString::fromStdString(DoshaActionLines[2]));
+    EXPECT_TRUE(desc->dayTitle().isHidden());
+    EXPECT_TRUE(desc->dayText().isHidden());
+    EXPECT_FALSE(desc->line().isHidden());
+    EXPECT_EQ(desc->line().y(), bottom(&desc->periodText()) + 5);
+    EXPECT_EQ(desc->action().y(), desc->line().y() + desc->line().height() - 5);
+    EXPECT_EQ(desc->action().height(), 41);
     expectFitted();
 }
 
@@ -164,7 +168,7 @@ TEST_F(DescWindow, AnOpenWindowIsRefilledWhereTheUserLeftIt) {
     desc->move(40, 60);
     clickSector(9);
     EXPECT_EQ(desc->pos(), QPoint(40, 60));
-    EXPECT_EQ(desc->lbHourName->text(), QString::fromStdString(MeridianTitles[9]));
+    EXPECT_EQ(desc->periodTitle().text(), QString::fromStdString(MeridianTitles[9]));
     clickCentre();
     EXPECT_EQ(desc->pos(), QPoint(40, 60));
     EXPECT_EQ(desc->mode(), -1);
@@ -173,17 +177,17 @@ TEST_F(DescWindow, AnOpenWindowIsRefilledWhereTheUserLeftIt) {
 TEST_F(DescWindow, LaterTicksAndModeSwitchesLeaveTheTextsAlone) {
     start(AnimalMode);
     clickSector(5);
-    const QString title = desc->lbHourName->text(), span = desc->lbTimeSpan->text(),
-                  body = desc->tInt->text(), day = desc->lbDayName->text();
+    const QString title = desc->periodTitle().text(), span = desc->timeSpan().text(),
+                  body = desc->periodText().text(), day = desc->dayTitle().text();
     const int height = desc->height();
 
     clock->face().setViewValue(2);
-    fakes.clock.Advance(30LL * 3600 * 1000); // the next day, another period
-    clock->TimerTimer();
-    EXPECT_EQ(desc->lbHourName->text(), title);
-    EXPECT_EQ(desc->lbTimeSpan->text(), span);
-    EXPECT_EQ(desc->tInt->text(), body);
-    EXPECT_EQ(desc->lbDayName->text(), day);
+    fakes.clock.advance(30LL * 3600 * 1000); // the next day, another period
+    clock->tick();
+    EXPECT_EQ(desc->periodTitle().text(), title);
+    EXPECT_EQ(desc->timeSpan().text(), span);
+    EXPECT_EQ(desc->periodText().text(), body);
+    EXPECT_EQ(desc->dayTitle().text(), day);
     EXPECT_EQ(desc->height(), height);
 }
 
@@ -191,8 +195,8 @@ TEST_F(DescWindow, ClosingTheClockClosesTheWindow) {
     start(MeridianMode);
     clickSector(2);
     ASSERT_TRUE(desc->isVisible());
-    PictureItem* close = clock->face().iClose;
-    click(close, close->boundingRect().center());
+    const PictureItem& close = clock->face().picture(FacePicture::Close);
+    click(close, close.boundingRect().center());
     EXPECT_FALSE(desc->isVisible());
 
     clickSector(2);
@@ -204,32 +208,34 @@ TEST_F(DescWindow, ClosingTheClockClosesTheWindow) {
 TEST_F(DescWindow, WorkedExampleSummaryIsCentredInTheTextBlock) {
     start(MeridianMode);
     clickSector(1);
-    desc->FillDescription(SummariseDay(DayNumber({2026, 12, 13}), {NormalDay, 0.3, 0.7}));
-    EXPECT_EQ(desc->lbHourName->text(), "Воскресенье");
-    EXPECT_EQ(desc->lbTimeSpan->text(), "13 декабря 2026 года");
-    EXPECT_EQ(desc->tInt->text(), "Восход: 07:12\n"
-                                  "Заход: 16:48\n"
-                                  "\n"
-                                  "Полдень: 12:00\n"
-                                  "Полночь: 00:00\n"
-                                  "\n"
-                                  "Долгота дня: 9 ч 36 мин\n"
-                                  "Долгота ночи: 14 ч 24 мин");
-    EXPECT_EQ(desc->tInt->font().pixelSize(), 15);
-    EXPECT_EQ(desc->tInt->alignment(), Qt::AlignHCenter | Qt::AlignTop);
-    for (QWidget* w : {static_cast<QWidget*>(desc->lbDayName), static_cast<QWidget*>(desc->tIntDay),
-                       static_cast<QWidget*>(desc->Line2), static_cast<QWidget*>(desc->lbAction)}) {
+    desc->fill(SummariseDay(DayNumber({2026, 12, 13}), {NormalDay, 0.3, 0.7}));
+    EXPECT_EQ(desc->periodTitle().text(), "Воскресенье");
+    EXPECT_EQ(desc->timeSpan().text(), "13 декабря 2026 года");
+    EXPECT_EQ(desc->periodText().text(), "Восход: 07:12\n"
+                                         "Заход: 16:48\n"
+                                         "\n"
+                                         "Полдень: 12:00\n"
+                                         "Полночь: 00:00\n"
+                                         "\n"
+                                         "Долгота дня: 9 ч 36 мин\n"
+                                         "Долгота ночи: 14 ч 24 мин");
+    EXPECT_EQ(desc->periodText().font().pixelSize(), 15);
+    EXPECT_EQ(desc->periodText().alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    for (const QWidget* w :
+         {static_cast<const QWidget*>(&desc->dayTitle()),
+          static_cast<const QWidget*>(&desc->dayText()), static_cast<const QWidget*>(&desc->line()),
+          static_cast<const QWidget*>(&desc->action())}) {
         EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
     }
     expectFitted();
-    EXPECT_EQ(desc->height(), bottom(desc->tInt) + 20);
-    EXPECT_GE(desc->tInt->height(), 8 * 15); // eight lines
+    EXPECT_EQ(desc->height(), bottom(&desc->periodText()) + 20);
+    EXPECT_GE(desc->periodText().height(), 8 * 15); // eight lines
 
     // A sector afterwards brings back the sector layout.
     clickSector(1);
-    EXPECT_EQ(desc->tInt->font().pixelSize(), 12);
-    EXPECT_EQ(desc->tInt->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    EXPECT_FALSE(desc->lbAction->isHidden());
+    EXPECT_EQ(desc->periodText().font().pixelSize(), 12);
+    EXPECT_EQ(desc->periodText().alignment(), Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_FALSE(desc->action().isHidden());
     expectFitted();
 }
 
@@ -241,46 +247,45 @@ TEST_F(DescWindow, CentreDiscSummarisesTodayAtThePlace) {
     const Case cases[] = {{12, "Полярная ночь"}, {6, "Полярный день"}};
     for (const Case& c : cases) {
         at(2026, c.month, 21, 12, 0);
+        fakes.settings.setNumber("Shirota", 78 * 60); // Svalbard
+        fakes.settings.setNumber("Dolgota", 15 * 60);
         start(MeridianMode);
-        clock->settings().Shirota = 78 * 60; // Svalbard
-        clock->settings().Dolgota = 15 * 60;
-        clock->ForceRefresh();
         clickCentre();
         ASSERT_TRUE(desc->isVisible());
-        EXPECT_EQ(desc->tInt->text(), c.body);
+        EXPECT_EQ(desc->periodText().text(), c.body);
         EXPECT_EQ(
-            desc->lbHourName->text(),
+            desc->periodTitle().text(),
             QString::fromStdString(WeekdayNames[WeekdayIndex(DayNumber({2026, c.month, 21}))]));
-        EXPECT_EQ(desc->lbTimeSpan->text(),
+        EXPECT_EQ(desc->timeSpan().text(),
                   QString::fromStdString(std::to_string(21) + " " +
                                          MonthNamesGenitive[c.month - 1] + " 2026 года"));
-        EXPECT_EQ(desc->height(), bottom(desc->tInt) + 20);
+        EXPECT_EQ(desc->height(), bottom(&desc->periodText()) + 20);
     }
 
     at(2026, 12, 13, 12, 0);
-    start(MeridianMode); // Moscow by default
+    fakes.settings.values.clear(); // Moscow by default
+    start(MeridianMode);
     clickCentre();
-    EXPECT_EQ(desc->tInt->text(),
+    EXPECT_EQ(desc->periodText().text(),
               shown(SummariseDay(DayNumber({2026, 12, 13}), clock->solarDay()).body));
-    EXPECT_TRUE(desc->tInt->text().startsWith("Восход: 0"));
+    EXPECT_TRUE(desc->periodText().text().startsWith("Восход: 0"));
 }
 
 // Titles stay on their one line and action lines within their label, in every mode.
 TEST(DescTexts, EveryTitleAndActionFitsItsRow) {
-    TfrmDesc desc;
+    DescriptionWindow desc;
     auto fitsLine = [](const QLabel* l) {
         const QFontMetrics fm(l->font());
         return fm.horizontalAdvance(l->text()) <= l->width();
     };
     for (int v = 0; v < 3; ++v) {
         for (int s = 0; s < (v == DoshaMode ? 6 : 12); ++s) {
-            desc.FillDescription(SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00–02:00)"});
-            EXPECT_TRUE(fitsLine(desc.lbHourName)) << v << " " << s;
-            EXPECT_TRUE(fitsLine(desc.lbDayName)) << v << " " << s;
-            EXPECT_LE(desc.lbAction->heightForWidth(desc.lbAction->width()),
-                      desc.lbAction->height())
+            desc.fill(SectorRequest{v, v == AnimalMode ? s : s % 7, s, "(00:00–02:00)"});
+            EXPECT_TRUE(fitsLine(&desc.periodTitle())) << v << " " << s;
+            EXPECT_TRUE(fitsLine(&desc.dayTitle())) << v << " " << s;
+            EXPECT_LE(desc.action().heightForWidth(desc.action().width()), desc.action().height())
                 << v << " " << s;
-            EXPECT_EQ(desc.height(), bottom(desc.lbAction));
+            EXPECT_EQ(desc.height(), bottom(&desc.action()));
         }
     }
 }

@@ -1,7 +1,7 @@
 // The program started on damaged settings files and on a settings folder it cannot write: it
 // starts, keeps the defaults where a value cannot be read, and reports nothing.
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
+#include "core/stored_settings.h"
+#include "platform/qt_settings_store.h"
 #include "tests/ui/hostile/program_start.h"
 
 #include <QComboBox>
@@ -19,9 +19,9 @@ QByteArray EveryValue(const QByteArray& number, const QByteArray& text) {
           "DayEvents", "HourEvents", "MeridEvents", "AuverdEvents"}) {
         file += QByteArray(name) + "=" + number + "\n";
     }
-    for (int n = 0; n < EventSlotCount; ++n) {
-        file += QByteArray::fromStdString(EventValueName(n)) + "=" + text + "\n";
-        file += QByteArray::fromStdString(CheckValueName(n)) + "=" + number + "\n";
+    for (int n = 0; n < kSoundSlotCount; ++n) {
+        file += QByteArray::fromStdString(SoundFileKey(n)) + "=" + text + "\n";
+        file += QByteArray::fromStdString(SoundOnKey(n)) + "=" + number + "\n";
     }
     return file;
 }
@@ -51,7 +51,7 @@ TEST_F(HostileSettings, UnreadableValuesLeaveTheDefaults) {
         SCOPED_TRACE(c.what);
         WriteSettings(c.file);
         Start();
-        EXPECT_EQ(app->clock().settings(), ClockSettings{});
+        EXPECT_EQ(app->settings().settings(), Settings{});
         EXPECT_EQ(app->clock().face().viewValue(), 0); // the stored mode, which stays 0
         ExpectAWorkingFace();
         app.reset();
@@ -69,28 +69,28 @@ TEST_F(HostileSettings, StrangeNamesAndTextsKeepWhatIsReadable) {
                   "\n"
                   "\xd0\x97\xff=1\nCheck1=1\nHourEvents=1\n");
     Start();
-    ClockSettings expected;
-    expected.HourEvents = true;
-    expected.Events[0].WavFile = app->clock().settings().Events[0].WavFile;
-    expected.Events[1] = {tenMegabytes, true};
-    EXPECT_EQ(app->clock().settings(), expected);
+    Settings expected;
+    expected.hourSounds = true;
+    expected.sounds[0].file = app->settings().settings().sounds[0].file;
+    expected.sounds[1] = {tenMegabytes, true};
+    EXPECT_EQ(app->settings().settings(), expected);
     // Broken UTF-8 arrives as replacement characters around what could be read.
-    const QString broken = QString::fromStdString(expected.Events[0].WavFile);
+    const QString broken = QString::fromStdString(expected.sounds[0].file);
     EXPECT_TRUE(broken.endsWith(" broken.wav") && broken.contains(QChar::ReplacementCharacter));
     ExpectAWorkingFace();
 
     // The settings window shows the long name's beginning and stores it again unchanged.
-    TfrmSettings& dialog = app->settingsWindow();
+    SettingsDialog& dialog = app->settingsDialog();
     QTimer::singleShot(0, &dialog, [&] {
-        dialog.tv->setCurrentItem(dialog.tv->topLevelItem(0)->child(1));
-        const QString shown = dialog.cbWaves->currentText();
+        dialog.soundTree->setCurrentItem(dialog.soundTree->topLevelItem(0)->child(1));
+        const QString shown = dialog.soundBox->currentText();
         EXPECT_TRUE(!shown.isEmpty() && QString::fromStdString(tenMegabytes).startsWith(shown));
-        dialog.btOk->click();
+        dialog.okButton->click();
     });
-    app->EditSettings();
+    app->editSettings();
     EXPECT_FALSE(dialog.isVisible());
     QtSettingsStore store;
-    ClockSettings stored;
+    Settings stored;
     LoadSettings(store, stored);
     EXPECT_EQ(stored, expected);
 }
@@ -124,12 +124,12 @@ TEST_F(HostileSettings, AFolderThatCannotBeWrittenStartsWithTheDefaultsAndSavesN
     blocker.close();
 
     Start();
-    EXPECT_EQ(app->clock().settings(), ClockSettings{});
+    EXPECT_EQ(app->settings().settings(), Settings{});
     EXPECT_EQ(app->clock().face().viewValue(), 1); // no store: the designed position
     ExpectAWorkingFace();
     Drag(app->clock(), QPoint(30, 20));
     ASSERT_TRUE(app->clock().moved());
-    app->clock().SavePositionIfMoved();
+    app->clock().savePositionIfMoved();
     ConfirmSettings();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" | ").toStdString();
     EXPECT_TRUE(QFileInfo(ConfigFolder()).isFile());

@@ -1,7 +1,7 @@
 // Sound names that point at folders, devices, pipes, missing or damaged files: the player
 // returns at once, plays nothing, and the next sound still starts. Qt's loader waits for ever on
 // a file that ends before its sound or never ends, and the next sound then waits for it.
-#include "app/qt_sound_player.h"
+#include "platform/qt_sound_player.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,9 +28,9 @@ namespace {
 class Watchdog {
 public:
     Watchdog() {
-        FThread = std::thread([this] {
-            std::unique_lock lock(FMutex);
-            if (!FDone.wait_for(lock, std::chrono::minutes(1), [this] { return FFinished; })) {
+        thread_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            if (!done_.wait_for(lock, std::chrono::minutes(1), [this] { return finished_; })) {
                 std::fprintf(stderr, "the sound player hangs\n");
                 std::_Exit(1);
             }
@@ -38,18 +38,18 @@ public:
     }
     ~Watchdog() {
         {
-            std::lock_guard lock(FMutex);
-            FFinished = true;
+            std::lock_guard lock(mutex_);
+            finished_ = true;
         }
-        FDone.notify_one();
-        FThread.join();
+        done_.notify_one();
+        thread_.join();
     }
 
 private:
-    std::mutex FMutex;
-    std::condition_variable FDone;
-    bool FFinished = false;
-    std::thread FThread;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
 };
 
 QByteArray Number(quint32 value) {
@@ -94,15 +94,31 @@ TEST(HostileSounds, NamesThatCannotPlayReturnAtOnceAndHoldUpNoLaterSound) {
                            "header.wav", "cut.wav",   "/",           ""};
     Watchdog watchdog;
     QtSoundPlayer player(folder.path());
+    const QUrl whole = QUrl::fromLocalFile(dir.filePath("whole.wav"));
+    // A player that waited on its loader would never return (the watchdog ends a full hang): a
+    // call returns within seconds, whatever the name, a ten-megabyte one included.
+    constexpr qint64 kReturns = 10'000;
+    auto play = [&player](const std::string& name) {
+        QElapsedTimer call;
+        call.start();
+        player.play(name);
+        return call.elapsed();
+    };
     for (const char* name : names) {
         SCOPED_TRACE(name);
-        player.Play(name);
+        EXPECT_LT(play(name), kReturns);
         QTest::qWait(100); // the loader's turn
-        player.Play("whole.wav");
-        QTest::qWait(100);
+        // Nothing of the name reaches the loader: it still holds the last whole sound, if any.
+        EXPECT_TRUE(player.source().isEmpty() || player.source() == whole);
+        EXPECT_LT(play("whole.wav"), kReturns);
+        EXPECT_EQ(player.source(), whole);
+        // The next sound is loaded completely.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return player.status() == QSoundEffect::Ready; }, 5000))
+            << player.status();
     }
-    player.Play(std::string(10 << 20, 'a'));
-    player.Play("whole.wav");
+    EXPECT_LT(play(std::string(10 << 20, 'a')), kReturns);
+    EXPECT_LT(play("whole.wav"), kReturns);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return player.status() == QSoundEffect::Ready; }, 5000));
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 // The program started on damaged task files and on a data folder it cannot write: it starts,
 // keeps every task it can read, lists today's, leaves the file as it was, and reports nothing.
-#include "app/clock.h"
+#include "core/clock.h"
+#include "core/task_store.h"
+#include "shell/task_runner.h"
 #include "tasks/occurs_on.h"
 #include "tasks/task_date.h"
 #include "tasks/task_text.h"
-#include "tasks/window/number_box.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
 #include "tests/support/fake_services.h"
 #include "tests/ui/hostile/program_start.h"
+#include "windows/tasks/number_box.h"
+#include "windows/tasks/tasks_dialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -37,36 +38,36 @@ double Today() {
 const QTime Due = QTime::currentTime().addSecs(12 * 3600);
 
 // A daily task at Due whose message is its description: what must survive.
-CALENDAR_DATA Valid(const std::string& name) {
-    CALENDAR_DATA task;
-    task.Period = Daily;
-    task.Actions = ActMsg;
-    task.When = Today() - 40 + (Due.hour() * 60 + Due.minute()) / 1440.0;
-    SetTaskText(task.Desc, name);
-    SetTaskText(task.MsgText, name);
+Task Valid(const std::string& name) {
+    Task task;
+    task.period = Daily;
+    task.actions = MessageAction;
+    task.when = Today() - 40 + (Due.hour() * 60 + Due.minute()) / 1440.0;
+    SetTaskText(task.description, name);
+    SetTaskText(task.message, name);
     return task;
 }
 
 // Tasks of every periodicity code, some due today, with no actions; the one-time ones and the
 // unknown codes are recent enough to stay.
-CALENDAR_DATA Noise(std::mt19937& random) {
+Task Noise(std::mt19937& random) {
     const std::uint8_t periods[] = {SpecifiedDays, Daily, Weekly, Monthly, Once, 5, 200};
-    CALENDAR_DATA task;
-    task.Period = periods[random() % std::size(periods)];
-    task.Days = static_cast<std::uint8_t>(random());
-    task.When = Today() - 300 + static_cast<double>(random() % 600) + (random() % 1440) / 1440.0;
-    SetTaskText(task.Desc, "шум " + std::to_string(random() % 1000));
+    Task task;
+    task.period = periods[random() % std::size(periods)];
+    task.weekdays = static_cast<std::uint8_t>(random());
+    task.when = Today() - 300 + static_cast<double>(random() % 600) + (random() % 1440) / 1440.0;
+    SetTaskText(task.description, "шум " + std::to_string(random() % 1000));
     return task;
 }
 
-void Append(Bytes& file, const CALENDAR_DATA& task) {
+void Append(Bytes& file, const Task& task) {
     const TaskRecordBytes record = EncodeTask(task);
     file.append(reinterpret_cast<const char*>(record.data()), record.size());
 }
 
 Bytes FileOf(const TaskList& tasks) {
     Bytes file;
-    for (const CALENDAR_DATA& task : tasks) {
+    for (const Task& task : tasks) {
         Append(file, task);
     }
     return file;
@@ -90,9 +91,9 @@ protected:
     std::vector<std::string> MessagesWhenDue() {
         FakeServices fakes;
         const QDate today = QDate::currentDate();
-        fakes.clock.Set({today.year(), today.month(), today.day(), Due.hour(), Due.minute(), 2}, 0);
-        TaskRunnerLink runner(fakes.All(), app->tasks());
-        runner.RunDueTasks(Due.hour(), Due.minute(), static_cast<int>(Today()));
+        fakes.clock.set({today.year(), today.month(), today.day(), Due.hour(), Due.minute(), 2}, 0);
+        TaskRunner runner(fakes.all(), app->tasks());
+        runner.runDueTasks(Due.hour(), Due.minute(), static_cast<int>(Today()));
         return fakes.messages.shown;
     }
 
@@ -110,16 +111,16 @@ protected:
 };
 
 TEST_F(HostileTasks, DamagedFilesKeepEveryTaskTheyHold) {
-    CALENDAR_DATA unterminated = Valid("");
-    for (TaskText* field : {&unterminated.Desc, &unterminated.MsgText, &unterminated.PlayFile,
-                            &unterminated.OpenFile}) {
+    Task unterminated = Valid("");
+    for (TaskText* field : {&unterminated.description, &unterminated.message,
+                            &unterminated.soundFile, &unterminated.fileToOpen}) {
         field->fill(u'Ж');
     }
-    const std::string allOfIt = TaskTextToUtf8(unterminated.MsgText);
-    CALENDAR_DATA unknown = Valid("неизвестный код");
-    unknown.Period = 9;
-    CALENDAR_DATA expiredUnknown = unknown;
-    expiredUnknown.When = Today() - 400;
+    const std::string allOfIt = TaskTextToUtf8(unterminated.message);
+    Task unknown = Valid("неизвестный код");
+    unknown.period = 9;
+    Task expiredUnknown = unknown;
+    expiredUnknown.when = Today() - 400;
 
     std::mt19937 random(11);
     Bytes many;
@@ -128,7 +129,7 @@ TEST_F(HostileTasks, DamagedFilesKeepEveryTaskTheyHold) {
                                                           : Noise(random));
     }
     Bytes cut = FileOf({Valid("первая"), Valid("вторая")});
-    cut.append(Bytes(TaskRecordSize - 1, '\x5A'));
+    cut.append(Bytes(kTaskRecordSize - 1, '\x5A'));
 
     struct Case {
         const char* what;
@@ -138,7 +139,7 @@ TEST_F(HostileTasks, DamagedFilesKeepEveryTaskTheyHold) {
         std::optional<Bytes> rewritten = {}; // the file after the start, when not unchanged
     } cases[] = {
         {"0 bytes", {}, 0, {}},
-        {"2410 bytes", Bytes(TaskRecordSize - 1, '\x11'), 0, {}},
+        {"2410 bytes", Bytes(kTaskRecordSize - 1, '\x11'), 0, {}},
         {"a record cut short after two whole ones", cut, 2, {"первая", "вторая"}},
         {"100 000 records", many, 100'000, {"задача 0", "задача 50000", "задача 99999"}},
         {"texts without terminators", FileOf({unterminated}), 1, {allOfIt}},
@@ -156,7 +157,7 @@ TEST_F(HostileTasks, DamagedFilesKeepEveryTaskTheyHold) {
         Start();
         ASSERT_EQ(app->tasks().tasks().size(), c.count);
         EXPECT_EQ(MessagesWhenDue(), c.messages);
-        std::vector<int> listed = app->tasks().dayItemTasks();
+        std::vector<int> listed = app->tasksDialog().dayItemTasks();
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, OccurringToday());
         EXPECT_TRUE(ReadTasks() == c.rewritten.value_or(c.file));
@@ -167,15 +168,15 @@ TEST_F(HostileTasks, DamagedFilesKeepEveryTaskTheyHold) {
 }
 
 // A task added in the tasks window and closed: stored when it can be, else kept in memory.
-void AddTaskAndClose(TfrmUserEvents& window) {
-    window.edDesc->setText("Обед");
-    window.nbHour->setText("13");
-    window.nbMin->setText("0");
-    window.cbMsg->setChecked(true);
-    window.edMsg->setText("Пора обедать");
-    window.TimerTimer();
-    ASSERT_TRUE(window.btAdd->isEnabled());
-    window.btAdd->click();
+void AddTaskAndClose(TasksDialog& window) {
+    window.descriptionBox->setText("Обед");
+    window.hourBox->setText("13");
+    window.minuteBox->setText("0");
+    window.actionChecks[kMessageRow]->setChecked(true);
+    window.actionTexts[kMessageRow]->setText("Пора обедать");
+    window.applyEnablingRules();
+    ASSERT_TRUE(window.addButton->isEnabled());
+    window.addButton->click();
     window.reject();
 }
 
@@ -199,9 +200,9 @@ TEST_F(HostileTasks, ADataFolderThatCannotBeWrittenKeepsNewTasksInMemory) {
         }
         Start();
         EXPECT_TRUE(app->tasks().tasks().empty());
-        AddTaskAndClose(app->tasks());
+        AddTaskAndClose(app->tasksDialog());
         ASSERT_EQ(app->tasks().tasks().size(), 1u);
-        EXPECT_EQ(TaskTextToUtf8(app->tasks().tasks()[0].Desc), "Обед");
+        EXPECT_EQ(TaskTextToUtf8(app->tasks().tasks()[0].description), "Обед");
         EXPECT_EQ(QFileInfo(c.blocked).isFile(), c.isFile);
         ExpectAWorkingFace();
         app.reset();

@@ -3,11 +3,14 @@
 // opens on its own is closed and recorded: a start must report nothing.
 #pragma once
 
-#include "app/application.h"
-#include "app/main_window.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "settings/dialog/form_settings.h"
+#include "core/settings_model.h"
+#include "platform/paths.h"
+#include "platform/system_services.h"
+#include "shell/application.h"
+#include "shell/clock_window.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/settings/settings_dialog.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -31,6 +34,7 @@ protected:
     void SetUp() override { RemoveEverything(); }
     void TearDown() override {
         app.reset();
+        system.reset();
         RemoveEverything();
     }
 
@@ -71,31 +75,37 @@ protected:
             }
         });
         watch.start(20);
-        app = std::make_unique<Application>();
+        app.reset();
+        system = std::make_unique<SystemServices>();
+        app = std::make_unique<Application>(
+            system->all(), ProgramPlaces{system->programFolder(), TaskFileLocation()});
         QTest::qWait(1100);
         return *app;
     }
 
     // The face after the start: the time, a known period with its span, the date.
     void ExpectAWorkingFace() {
-        FaceScene& f = app->clock().face();
-        const bool seconds = app->clock().settings().TimeView == 1;
-        EXPECT_TRUE(f.lbTime0->isVisible() != seconds && f.lbTime1->isVisible() == seconds);
-        const QRegularExpression time(seconds ? "^\\d\\d:\\d\\d:\\d\\d$" : "^\\d\\d:\\d\\d$");
-        EXPECT_TRUE(time.match((seconds ? f.lbTime1 : f.lbTime0)->text()).hasMatch());
+        const FaceScene& f = app->clock().face();
+        const bool seconds = app->settings().settings().timeView == 1;
+        const LabelItem& time = f.label(seconds ? FaceLabel::TimeWithSeconds : FaceLabel::Time);
+        const LabelItem& other = f.label(seconds ? FaceLabel::Time : FaceLabel::TimeWithSeconds);
+        EXPECT_TRUE(time.isVisible() && !other.isVisible());
+        const QRegularExpression shape(seconds ? "^\\d\\d:\\d\\d:\\d\\d$" : "^\\d\\d:\\d\\d$");
+        EXPECT_TRUE(shape.match(time.text()).hasMatch());
+        EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}$")
+                        .match(f.label(FaceLabel::Date).text())
+                        .hasMatch());
+        EXPECT_FALSE(f.label(FaceLabel::PeriodTitle).text().isEmpty());
+        const QString span = f.label(FaceLabel::PeriodSpan).text();
         EXPECT_TRUE(
-            QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}$").match(f.lbDate->text()).hasMatch());
-        EXPECT_FALSE(f.lbHourName->text().isEmpty());
-        EXPECT_TRUE(QRegularExpression("^\\(\\d\\d:\\d\\d–\\d\\d:\\d\\d\\)$")
-                        .match(f.lbTimeSpan->text())
-                        .hasMatch())
-            << f.lbTimeSpan->text().toStdString();
+            QRegularExpression("^\\(\\d\\d:\\d\\d–\\d\\d:\\d\\d\\)$").match(span).hasMatch())
+            << span.toStdString();
         EXPECT_FALSE(app->clock().grab().isNull());
         EXPECT_TRUE(reported.isEmpty()) << reported.join(" | ").toStdString();
     }
 
     // Drags the clock by its panel.
-    static void Drag(TWndMain& clock, QPoint by) {
+    static void Drag(ClockWindow& clock, QPoint by) {
         const QPoint onPanel(190, 565);
         QWidget* view = clock.viewport();
         auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button,
@@ -110,12 +120,13 @@ protected:
 
     // Opens the settings window and confirms it as it stands.
     void ConfirmSettings() {
-        TfrmSettings& dialog = app->settingsWindow();
-        QTimer::singleShot(0, &dialog, [&dialog] { dialog.btOk->click(); });
-        app->EditSettings();
+        SettingsDialog& dialog = app->settingsDialog();
+        QTimer::singleShot(0, &dialog, [&dialog] { dialog.okButton->click(); });
+        app->editSettings();
         EXPECT_FALSE(dialog.isVisible());
     }
 
+    std::unique_ptr<SystemServices> system;
     std::unique_ptr<Application> app;
     QStringList reported;
 };

@@ -1,6 +1,6 @@
 // A real installation into a temporary prefix: the layout, and the program folder the installed
 // program finds (and the one it finds in the build tree).
-#include "app/paths.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

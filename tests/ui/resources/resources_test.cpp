@@ -66,14 +66,21 @@ private slots:
             int frames;
             int frameSize;
         };
-        const Expected expected[] = {{tesmira::MeridianStrip(), "bla2", 12, 256},
-                                     {tesmira::AnimalStrip(), "bla", 12, 256},
-                                     {tesmira::DoshaStrip(), "bla3", 6, 150}};
+        using tesmira::PictureStrip;
+        using tesmira::StripOf;
+        const Expected expected[] = {{StripOf(PictureStrip::Meridians), "meridians", 12, 256},
+                                     {StripOf(PictureStrip::Animals), "animals", 12, 256},
+                                     {StripOf(PictureStrip::Doshas), "doshas", 6, 150}};
         for (const auto& e : expected) {
             QCOMPARE(static_cast<int>(e.strip.frameNames.size()), e.frames);
             QCOMPARE(e.strip.frameSize, e.frameSize);
             QCOMPARE(QString::fromLatin1(e.strip.path), QStringLiteral(":/art/%1.png").arg(e.name));
             QTest::newRow(e.name) << QString::fromLatin1(e.strip.path) << e.frames << e.frameSize;
+        }
+        // Each interpretation mode's strip has a frame for each of its periods.
+        for (int mode = 0; mode < tesmira::kModeCount; ++mode) {
+            const tesmira::ModeRow& row = tesmira::ModeOf(mode);
+            QCOMPARE(static_cast<int>(StripOf(row.strip).frameNames.size()), row.periods);
         }
     }
 

@@ -1,20 +1,21 @@
 // The settings window over a real clock window, the real INI file and autostart entry in the
 // temporary HOME; the sound player and the address opener record what they were asked.
-#include "app/edit_settings.h"
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/qt_autostart.h"
-#include "app/qt_message_boxes.h"
-#include "app/qt_settings_store.h"
-#include "app/settings_persistence.h"
 #include "astronomy/solar_day.h"
+#include "core/settings_model.h"
+#include "core/stored_settings.h"
 #include "engine/dial_geometry.h"
 #include "engine/notifications.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
-#include "face/scene/sector_item.h"
-#include "settings/dialog/form_settings.h"
+#include "platform/paths.h"
+#include "platform/qt_autostart.h"
+#include "platform/qt_message_boxes.h"
+#include "platform/qt_settings_store.h"
+#include "shell/application.h"
+#include "shell/clock_window.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
+#include "windows/face/sector_item.h"
+#include "windows/settings/settings_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -43,6 +45,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace tesmira {
 namespace {
@@ -63,14 +66,6 @@ QString Stored(const char* name) {
     return QSettings(SettingsFile(), QSettings::IniFormat).value(QLatin1String(name)).toString();
 }
 
-std::tm CalendarOf(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    return t;
-}
-
 class SettingsDialogTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -83,41 +78,63 @@ protected:
         }
     }
 
-    // Builds the clock window (which loads the settings file as it stands) and the dialog.
+    // Starts the program over the settings file as it stands, the sounds of the temporary folder
+    // and the real autostart entry; the rest of the services record.
     void Start() {
+        app.reset();
         store = std::make_unique<QtSettingsStore>();
         const Services services{&clock,    store.get(), &autostart, &sound,
                                 &messages, &opener,     &power};
-        window = std::make_unique<TWndMain>(services);
-        dialog = std::make_unique<TfrmSettings>(services, sounds.path());
+        app = std::make_unique<Application>(
+            services,
+            ProgramPlaces{sounds.path(), FileSystemPath(sounds.filePath("Tesmira.Data"))});
+        window = &app->clock();
+        dialog = &app->settingsDialog();
+    }
+
+    const Settings& Current() const { return app->settings().settings(); }
+
+    // A new record for the running program, as if it had been stored before.
+    void Change(const std::function<void(Settings&)>& change) {
+        Settings s = Current();
+        change(s);
+        app->settings().set(s);
     }
 
     // Runs the settings round trip; `actions` run inside the open window, which is then closed
     // with Cancel if they left it open.
     void Edit(const std::function<void()>& actions) {
-        QTimer::singleShot(0, dialog.get(), [&] {
+        QTimer::singleShot(0, dialog, [&] {
             // Focus moves only within the active window, as a user's clicks would make it.
             dialog->activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
             actions();
             if (dialog->isVisible()) {
                 dialog->reject();
             }
         });
-        EditSettings(*window, *dialog);
+        app->editSettings();
         ASSERT_FALSE(dialog->isVisible());
     }
 
-    void ClickOk() { QTest::mouseClick(dialog->btOk, Qt::LeftButton); }
+    void ClickOk() { QTest::mouseClick(dialog->okButton, Qt::LeftButton); }
 
     void Select(QTreeWidgetItem* item) {
-        dialog->tv->clearSelection();
-        dialog->tv->setCurrentItem(item);
+        dialog->soundTree->clearSelection();
+        dialog->soundTree->setCurrentItem(item);
+    }
+
+    // The time the clock shows: exactly one of its two time labels is shown.
+    QString ShownTime() const {
+        const FaceScene& f = window->face();
+        const bool withSeconds = f.label(FaceLabel::TimeWithSeconds).isVisible();
+        EXPECT_NE(withSeconds, f.label(FaceLabel::Time).isVisible());
+        return f.label(withSeconds ? FaceLabel::TimeWithSeconds : FaceLabel::Time).text();
     }
 
     // Picks an entry of the sound list the way a user does, from the opened list.
     void Pick(const QString& entry) {
-        QComboBox* box = dialog->cbWaves;
+        QComboBox* box = dialog->soundBox;
         const int index = box->findText(entry);
         ASSERT_GE(index, 0) << entry.toStdString();
         box->showPopup();
@@ -128,86 +145,88 @@ protected:
     }
 
     QTemporaryDir sounds;
-    SettableClock clock{LocalDateTime{2024, 6, 15, 10, 0, 30}, 3 * 3600};
+    SettableClock clock{DateTime{2024, 6, 15, 10, 0, 30}, 3 * 3600};
     std::unique_ptr<QtSettingsStore> store;
     QtAutostart autostart;
     RecordingSoundPlayer sound;
     QtMessageBoxes messages;
     RecordingUrlOpener opener;
     RecordingPowerControl power;
-    std::unique_ptr<TWndMain> window;
-    std::unique_ptr<TfrmSettings> dialog;
+    std::unique_ptr<Application> app;
+    ClockWindow* window = nullptr;
+    SettingsDialog* dialog = nullptr;
 };
 
 TEST_F(SettingsDialogTest, CancelLeavesMemoryFileAndAutostartAsTheyWere) {
     {
         QtSettingsStore seed;
-        ClockSettings stored;
-        stored.Dolgota = -4440;
-        stored.HCalcNo = 2;
-        stored.Events[3] = {"gong.wav", true};
+        Settings stored;
+        stored.longitudeArcmin = -4440;
+        stored.hourLength = 2;
+        stored.sounds[3] = {"gong.wav", true};
         ASSERT_TRUE(SaveSettings(seed, stored));
     }
     Start();
-    const ClockSettings before = window->settings();
+    const Settings before = Current();
     const QByteArray fileBefore = FileBytes(SettingsFile());
-    const QString sunriseBefore = window->face().lbV->text();
+    const QString sunriseBefore = window->face().label(FaceLabel::SunriseTime).text();
 
     for (const bool byEscape : {false, true}) {
         Edit([&] {
-            dialog->edDolgota->setText(QStringLiteral("10° 0' В"));
-            dialog->rbL1->setChecked(true);
-            dialog->rbTime1->setChecked(true);
-            dialog->cbRunWindows->setChecked(true);
-            dialog->FGroupItems[2]->setCheckState(0, Qt::Checked);
-            Select(dialog->FSlotItems[3]);
+            dialog->longitudeBox->setText(QStringLiteral("10° 0' В"));
+            dialog->hourLengthButtons[0]->setChecked(true);
+            dialog->timeWithSeconds->setChecked(true);
+            dialog->autostartBox->setChecked(true);
+            dialog->groupItems[2]->setCheckState(0, Qt::Checked);
+            Select(dialog->slotItems[3]);
             Pick(QStringLiteral("Нет"));
             if (byEscape) {
-                QTest::keyClick(dialog.get(), Qt::Key_Escape);
+                QTest::keyClick(dialog, Qt::Key_Escape);
             } else {
-                QTest::mouseClick(dialog->btCancel, Qt::LeftButton);
+                QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
             }
         });
-        const ClockSettings& after = window->settings();
-        EXPECT_EQ(after.Dolgota, -4440);
-        EXPECT_EQ(after.HCalcNo, 2);
-        EXPECT_EQ(after.TimeView, 0);
-        EXPECT_FALSE(after.DayEvents);
-        EXPECT_EQ(after.Events[3].WavFile, "gong.wav");
-        EXPECT_TRUE(after.Events[3].Check);
-        EXPECT_EQ(after.Shirota, before.Shirota);
+        const Settings& after = Current();
+        EXPECT_EQ(after.longitudeArcmin, -4440);
+        EXPECT_EQ(after.hourLength, 2);
+        EXPECT_EQ(after.timeView, 0);
+        EXPECT_FALSE(after.daySounds);
+        EXPECT_EQ(after.sounds[3].file, "gong.wav");
+        EXPECT_TRUE(after.sounds[3].on);
+        EXPECT_EQ(after.latitudeArcmin, before.latitudeArcmin);
         EXPECT_EQ(FileBytes(SettingsFile()), fileBefore);
         EXPECT_FALSE(QFile::exists(AutostartEntryLocation()));
-        EXPECT_EQ(window->face().lbV->text(), sunriseBefore);
-        EXPECT_TRUE(window->face().lbTime0->isVisible());
-        EXPECT_FALSE(window->face().lbTime1->isVisible());
+        EXPECT_EQ(window->face().label(FaceLabel::SunriseTime).text(), sunriseBefore);
+        EXPECT_EQ(ShownTime(), QStringLiteral("10:00"));
     }
 }
 
 TEST_F(SettingsDialogTest, OpeningFillsTheWindowAndClosesTheDescription) {
     Start();
-    window->settings().Dolgota = -2255;
-    window->settings().Shirota = 0;
-    window->settings().MeridEvents = true;
-    window->settings().Events[13] = {"bell.wav", true};
-    QSignalSpy opening(dialog.get(), &TfrmSettings::opening);
+    Change([](Settings& s) {
+        s.longitudeArcmin = -2255;
+        s.latitudeArcmin = 0;
+        s.meridianSounds = true;
+        s.sounds[13] = {"bell.wav", true};
+    });
+    QSignalSpy opening(dialog, &SettingsDialog::opening);
     Edit([&] {
         EXPECT_EQ(opening.count(), 1);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Настройки"));
         EXPECT_EQ(dialog->size(), QSize(324, 527));
-        EXPECT_EQ(dialog->edDolgota->text(), QStringLiteral("37° 35' З"));
-        EXPECT_EQ(dialog->edShirota->text(), QStringLiteral("0° 0' С"));
-        EXPECT_EQ(dialog->FGroupItems[1]->checkState(0), Qt::Checked);
-        EXPECT_EQ(dialog->FGroupItems[0]->checkState(0), Qt::Unchecked);
-        EXPECT_EQ(dialog->FSlotItems[13]->checkState(0), Qt::Checked);
-        EXPECT_EQ(dialog->FSlotItems[13]->text(0), QStringLiteral("Печени"));
-        EXPECT_EQ(dialog->FSlotItems[HorseSlot]->text(0), QStringLiteral("Лошади"));
-        EXPECT_EQ(dialog->FSlotItems[33]->text(0), QStringLiteral("Период Капха-вечер"));
-        EXPECT_EQ(dialog->tv->topLevelItemCount(), 4);
+        EXPECT_EQ(dialog->longitudeBox->text(), QStringLiteral("37° 35' З"));
+        EXPECT_EQ(dialog->latitudeBox->text(), QStringLiteral("0° 0' С"));
+        EXPECT_EQ(dialog->groupItems[1]->checkState(0), Qt::Checked);
+        EXPECT_EQ(dialog->groupItems[0]->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(dialog->slotItems[13]->checkState(0), Qt::Checked);
+        EXPECT_EQ(dialog->slotItems[13]->text(0), QStringLiteral("Печени"));
+        EXPECT_EQ(dialog->slotItems[HorseSlot]->text(0), QStringLiteral("Лошади"));
+        EXPECT_EQ(dialog->slotItems[33]->text(0), QStringLiteral("Период Капха-вечер"));
+        EXPECT_EQ(dialog->soundTree->topLevelItemCount(), 4);
         // "Нет" first, then the program folder's WAV files by name, whatever their case.
         QStringList entries;
-        for (int i = 0; i < dialog->cbWaves->count(); ++i) {
-            entries << dialog->cbWaves->itemText(i);
+        for (int i = 0; i < dialog->soundBox->count(); ++i) {
+            entries << dialog->soundBox->itemText(i);
         }
         EXPECT_EQ(entries, QStringList({"Нет", "bell.wav", "Chime.WAV", "gong.wav"}));
     });
@@ -215,63 +234,63 @@ TEST_F(SettingsDialogTest, OpeningFillsTheWindowAndClosesTheDescription) {
 
 TEST_F(SettingsDialogTest, AGroupSelectedDisablesTheSoundControls) {
     Start();
-    window->settings().Events[SunriseSlot] = {"bell.wav", true};
+    Change([](Settings& s) { s.sounds[kSunriseSlot] = {"bell.wav", true}; });
     Edit([&] {
         // The first opening selects the group of the double-hours.
-        EXPECT_TRUE(dialog->FGroupItems[0]->isSelected());
-        EXPECT_FALSE(dialog->cbWaves->isEnabled());
-        EXPECT_FALSE(dialog->btOpen->isEnabled());
-        EXPECT_FALSE(dialog->btPlay->isEnabled());
-        EXPECT_EQ(dialog->cbWaves->currentText(), QString());
+        EXPECT_TRUE(dialog->groupItems[0]->isSelected());
+        EXPECT_FALSE(dialog->soundBox->isEnabled());
+        EXPECT_FALSE(dialog->browseButton->isEnabled());
+        EXPECT_FALSE(dialog->playButton->isEnabled());
+        EXPECT_EQ(dialog->soundBox->currentText(), QString());
 
-        Select(dialog->FSlotItems[SunriseSlot]);
-        EXPECT_TRUE(dialog->cbWaves->isEnabled());
-        EXPECT_TRUE(dialog->btOpen->isEnabled());
-        EXPECT_TRUE(dialog->btPlay->isEnabled());
-        EXPECT_EQ(dialog->cbWaves->currentText(), QStringLiteral("bell.wav"));
+        Select(dialog->slotItems[kSunriseSlot]);
+        EXPECT_TRUE(dialog->soundBox->isEnabled());
+        EXPECT_TRUE(dialog->browseButton->isEnabled());
+        EXPECT_TRUE(dialog->playButton->isEnabled());
+        EXPECT_EQ(dialog->soundBox->currentText(), QStringLiteral("bell.wav"));
 
-        Select(dialog->FGroupItems[2]);
-        EXPECT_FALSE(dialog->cbWaves->isEnabled());
-        EXPECT_FALSE(dialog->btOpen->isEnabled());
-        EXPECT_FALSE(dialog->btPlay->isEnabled());
-        EXPECT_EQ(dialog->cbWaves->currentText(), QString());
+        Select(dialog->groupItems[2]);
+        EXPECT_FALSE(dialog->soundBox->isEnabled());
+        EXPECT_FALSE(dialog->browseButton->isEnabled());
+        EXPECT_FALSE(dialog->playButton->isEnabled());
+        EXPECT_EQ(dialog->soundBox->currentText(), QString());
     });
 }
 
 TEST_F(SettingsDialogTest, ASoundForTheHorseChecksItsLeafAndNoneClearsIt) {
     Start();
     Edit([&] {
-        Select(dialog->FSlotItems[HorseSlot]);
+        Select(dialog->slotItems[HorseSlot]);
         Pick(QStringLiteral("bell.wav"));
-        EXPECT_EQ(dialog->FSlotItems[HorseSlot]->checkState(0), Qt::Checked);
-        EXPECT_EQ(dialog->FGroupItems[0]->checkState(0), Qt::Unchecked);
+        EXPECT_EQ(dialog->slotItems[HorseSlot]->checkState(0), Qt::Checked);
+        EXPECT_EQ(dialog->groupItems[0]->checkState(0), Qt::Unchecked);
         // The preview plays what the box names.
-        QTest::mouseClick(dialog->btPlay, Qt::LeftButton);
+        QTest::mouseClick(dialog->playButton, Qt::LeftButton);
         EXPECT_EQ(sound.played, std::vector<std::string>{"bell.wav"});
         // Another leaf shows its own sound; back on the horse the box shows the horse's.
-        Select(dialog->FSlotItems[HorseSlot + 1]);
-        EXPECT_EQ(dialog->cbWaves->currentText(), QString());
-        Select(dialog->FSlotItems[HorseSlot]);
-        EXPECT_EQ(dialog->cbWaves->currentText(), QStringLiteral("bell.wav"));
+        Select(dialog->slotItems[HorseSlot + 1]);
+        EXPECT_EQ(dialog->soundBox->currentText(), QString());
+        Select(dialog->slotItems[HorseSlot]);
+        EXPECT_EQ(dialog->soundBox->currentText(), QStringLiteral("bell.wav"));
         ClickOk();
     });
-    EXPECT_EQ(window->settings().Events[HorseSlot].WavFile, "bell.wav");
-    EXPECT_TRUE(window->settings().Events[HorseSlot].Check);
-    EXPECT_FALSE(window->settings().HourEvents);
+    EXPECT_EQ(Current().sounds[HorseSlot].file, "bell.wav");
+    EXPECT_TRUE(Current().sounds[HorseSlot].on);
+    EXPECT_FALSE(Current().hourSounds);
     EXPECT_EQ(Stored("Event6"), QStringLiteral("bell.wav"));
     EXPECT_EQ(Stored("Check6"), QStringLiteral("1"));
     EXPECT_EQ(Stored("Check7"), QStringLiteral("0"));
 
     Edit([&] {
-        Select(dialog->FSlotItems[HorseSlot]);
-        EXPECT_EQ(dialog->cbWaves->currentText(), QStringLiteral("bell.wav"));
+        Select(dialog->slotItems[HorseSlot]);
+        EXPECT_EQ(dialog->soundBox->currentText(), QStringLiteral("bell.wav"));
         Pick(QStringLiteral("Нет"));
-        EXPECT_EQ(dialog->FSlotItems[HorseSlot]->checkState(0), Qt::Unchecked);
-        EXPECT_FALSE(dialog->btPlay->isEnabled());
+        EXPECT_EQ(dialog->slotItems[HorseSlot]->checkState(0), Qt::Unchecked);
+        EXPECT_FALSE(dialog->playButton->isEnabled());
         ClickOk();
     });
-    EXPECT_EQ(window->settings().Events[HorseSlot].WavFile, "");
-    EXPECT_FALSE(window->settings().Events[HorseSlot].Check);
+    EXPECT_EQ(Current().sounds[HorseSlot].file, "");
+    EXPECT_FALSE(Current().sounds[HorseSlot].on);
     EXPECT_EQ(Stored("Event6"), QString());
     EXPECT_EQ(Stored("Check6"), QStringLiteral("0"));
 }
@@ -280,24 +299,24 @@ TEST_F(SettingsDialogTest, TypedNamesAndCheckBoxesStayIndependent) {
     Start();
     Edit([&] {
         // A leaf checked without a sound, a group switched on without touching its leaves.
-        dialog->FSlotItems[NoonSlot]->setCheckState(0, Qt::Checked);
-        dialog->FGroupItems[3]->setCheckState(0, Qt::Checked);
-        EXPECT_EQ(dialog->FSlotItems[FirstDoshaSlot]->checkState(0), Qt::Unchecked);
+        dialog->slotItems[kNoonSlot]->setCheckState(0, Qt::Checked);
+        dialog->groupItems[3]->setCheckState(0, Qt::Checked);
+        EXPECT_EQ(dialog->slotItems[kFirstDoshaSlot]->checkState(0), Qt::Unchecked);
         // A name typed and confirmed by leaving the box.
-        Select(dialog->FSlotItems[MidnightSlot]);
-        dialog->cbWaves->setFocus();
-        QTest::keyClicks(dialog->cbWaves->lineEdit(), QStringLiteral("owl.wav"));
-        dialog->tv->setFocus();
-        EXPECT_EQ(dialog->FSlotItems[MidnightSlot]->checkState(0), Qt::Checked);
+        Select(dialog->slotItems[kMidnightSlot]);
+        dialog->soundBox->setFocus();
+        QTest::keyClicks(dialog->soundBox->lineEdit(), QStringLiteral("owl.wav"));
+        dialog->soundTree->setFocus();
+        EXPECT_EQ(dialog->slotItems[kMidnightSlot]->checkState(0), Qt::Checked);
         ClickOk();
     });
-    const ClockSettings& s = window->settings();
-    EXPECT_TRUE(s.Events[NoonSlot].Check);
-    EXPECT_EQ(s.Events[NoonSlot].WavFile, "");
-    EXPECT_TRUE(s.AuverdEvents);
-    EXPECT_FALSE(s.Events[FirstDoshaSlot].Check);
-    EXPECT_EQ(s.Events[MidnightSlot].WavFile, "owl.wav");
-    EXPECT_TRUE(s.Events[MidnightSlot].Check);
+    const Settings& s = Current();
+    EXPECT_TRUE(s.sounds[kNoonSlot].on);
+    EXPECT_EQ(s.sounds[kNoonSlot].file, "");
+    EXPECT_TRUE(s.doshaSounds);
+    EXPECT_FALSE(s.sounds[kFirstDoshaSlot].on);
+    EXPECT_EQ(s.sounds[kMidnightSlot].file, "owl.wav");
+    EXPECT_TRUE(s.sounds[kMidnightSlot].on);
     EXPECT_EQ(Stored("Check26"), QStringLiteral("1"));
     EXPECT_EQ(Stored("Event26"), QString());
     EXPECT_EQ(Stored("AuverdEvents"), QStringLiteral("1"));
@@ -307,21 +326,21 @@ TEST_F(SettingsDialogTest, TheFileDialogGivesTheSelectedLeafAFullPath) {
     const QString chosen = QDir(sounds.path()).filePath(QStringLiteral("gong.wav"));
     Start();
     Edit([&] {
-        Select(dialog->FSlotItems[HorseSlot]);
+        Select(dialog->slotItems[HorseSlot]);
         Pick(QStringLiteral("Нет"));
-        Select(dialog->FSlotItems[NoonSlot]);
-        QTimer::singleShot(0, dialog.get(), [&] {
-            QFileDialog* od = dialog->od;
+        Select(dialog->slotItems[kNoonSlot]);
+        QTimer::singleShot(0, dialog, [&] {
+            QFileDialog* od = dialog->fileDialog;
             EXPECT_TRUE(od->isVisible());
             EXPECT_EQ(od->nameFilters(), QStringList({"Звуковые файлы (*.wav)"}));
             EXPECT_EQ(od->fileMode(), QFileDialog::ExistingFile);
             od->selectFile(chosen);
             static_cast<QDialog*>(od)->accept();
         });
-        QTest::mouseClick(dialog->btOpen, Qt::LeftButton);
-        EXPECT_EQ(dialog->cbWaves->currentText(), QDir::toNativeSeparators(chosen));
-        EXPECT_EQ(dialog->FSlotItems[NoonSlot]->checkState(0), Qt::Checked);
-        EXPECT_EQ(dialog->FSlotItems[HorseSlot]->checkState(0), Qt::Unchecked);
+        QTest::mouseClick(dialog->browseButton, Qt::LeftButton);
+        EXPECT_EQ(dialog->soundBox->currentText(), QDir::toNativeSeparators(chosen));
+        EXPECT_EQ(dialog->slotItems[kNoonSlot]->checkState(0), Qt::Checked);
+        EXPECT_EQ(dialog->slotItems[HorseSlot]->checkState(0), Qt::Unchecked);
         ClickOk();
     });
     EXPECT_EQ(Stored("Event26"), QDir::toNativeSeparators(chosen));
@@ -330,7 +349,7 @@ TEST_F(SettingsDialogTest, TheFileDialogGivesTheSelectedLeafAFullPath) {
 }
 
 struct Choice {
-    int hCalcNo, intNo, vosxodCalcNo, timeView;
+    int hourLength, interpretationMode, sunriseHorizon, timeView;
 };
 
 TEST_F(SettingsDialogTest, RadioGroupsRoundTrip) {
@@ -338,58 +357,83 @@ TEST_F(SettingsDialogTest, RadioGroupsRoundTrip) {
     const Choice choices[] = {{0, 2, 1, 1}, {2, 1, 0, 0}, {1, 0, 1, 0}};
     for (const Choice& c : choices) {
         Edit([&] {
-            QRadioButton* const hours[] = {dialog->rbL1, dialog->rbL2, dialog->rbL3};
-            QRadioButton* const modes[] = {dialog->rbInt2, dialog->rbInt1, dialog->rbInt3};
-            const ClockSettings& shown = window->settings();
+            const auto& hours = dialog->hourLengthButtons;
+            const auto& modes = dialog->modeButtons;
+            const Settings& shown = Current();
             for (int i = 0; i < 3; ++i) {
-                EXPECT_EQ(hours[i]->isChecked(), i == shown.HCalcNo);
-                EXPECT_EQ(modes[i]->isChecked(), i == shown.IntNo);
+                EXPECT_EQ(hours[i]->isChecked(), i == shown.hourLength);
+                EXPECT_EQ(modes[i]->isChecked(), i == shown.interpretationMode);
             }
-            EXPECT_EQ(dialog->rbCenter->isChecked(), shown.VosxodCalcNo == 1);
-            EXPECT_EQ(dialog->rbTime1->isChecked(), shown.TimeView == 1);
+            EXPECT_EQ(dialog->sunriseButtons[1]->isChecked(), shown.sunriseHorizon == 1);
+            EXPECT_EQ(dialog->timeWithSeconds->isChecked(), shown.timeView == 1);
 
-            QTest::mouseClick(hours[c.hCalcNo], Qt::LeftButton);
-            QTest::mouseClick(modes[c.intNo], Qt::LeftButton);
-            QTest::mouseClick(c.vosxodCalcNo ? dialog->rbCenter : dialog->rbTop, Qt::LeftButton);
-            QTest::mouseClick(c.timeView ? dialog->rbTime1 : dialog->rbTime0, Qt::LeftButton);
+            QTest::mouseClick(hours[c.hourLength], Qt::LeftButton);
+            QTest::mouseClick(modes[c.interpretationMode], Qt::LeftButton);
+            QTest::mouseClick(dialog->sunriseButtons[c.sunriseHorizon], Qt::LeftButton);
+            QTest::mouseClick(c.timeView ? dialog->timeWithSeconds : dialog->timeWithoutSeconds,
+                              Qt::LeftButton);
             ClickOk();
         });
-        const ClockSettings& s = window->settings();
-        EXPECT_EQ(s.HCalcNo, c.hCalcNo);
-        EXPECT_EQ(s.IntNo, c.intNo);
-        EXPECT_EQ(s.VosxodCalcNo, c.vosxodCalcNo);
-        EXPECT_EQ(s.TimeView, c.timeView);
-        EXPECT_EQ(Stored("HCalcNo").toInt(), c.hCalcNo);
-        EXPECT_EQ(Stored("IntNo").toInt(), c.intNo);
-        EXPECT_EQ(Stored("VosxodCalcNo").toInt(), c.vosxodCalcNo);
+        const Settings& s = Current();
+        EXPECT_EQ(s.hourLength, c.hourLength);
+        EXPECT_EQ(s.interpretationMode, c.interpretationMode);
+        EXPECT_EQ(s.sunriseHorizon, c.sunriseHorizon);
+        EXPECT_EQ(s.timeView, c.timeView);
+        EXPECT_EQ(Stored("HCalcNo").toInt(), c.hourLength);
+        EXPECT_EQ(Stored("IntNo").toInt(), c.interpretationMode);
+        EXPECT_EQ(Stored("VosxodCalcNo").toInt(), c.sunriseHorizon);
         EXPECT_EQ(Stored("TimeView").toInt(), c.timeView);
         // The clock follows at once: the selector at the stored mode, the matching time label.
-        EXPECT_EQ(window->face().viewValue(), c.intNo);
-        EXPECT_EQ(window->face().lbTime1->isVisible(), c.timeView == 1);
-        EXPECT_EQ(window->face().lbTime0->isVisible(), c.timeView == 0);
+        EXPECT_EQ(window->face().viewValue(), c.interpretationMode);
+        EXPECT_EQ(ShownTime(),
+                  c.timeView == 1 ? QStringLiteral("10:00:30") : QStringLiteral("10:00"));
     }
 }
 
 TEST_F(SettingsDialogTest, AStoredValueOutOfRangeLeavesItsGroupUncheckedAndKept) {
     Start();
-    window->settings().HCalcNo = 7;
-    window->settings().IntNo = 1;
+    Change([](Settings& s) {
+        s.hourLength = 7;
+        s.interpretationMode = 1;
+    });
     window->face().setViewValue(2);
     Edit([&] {
-        EXPECT_FALSE(dialog->rbL1->isChecked() || dialog->rbL2->isChecked() ||
-                     dialog->rbL3->isChecked());
+        for (const QRadioButton* button : dialog->hourLengthButtons) {
+            EXPECT_FALSE(button->isChecked());
+        }
         ClickOk();
     });
-    EXPECT_EQ(window->settings().HCalcNo, 7);
+    EXPECT_EQ(Current().hourLength, 7);
     // OK puts the moved selector back to the stored mode.
     EXPECT_EQ(window->face().viewValue(), 1);
+}
+
+// A time view other than 0 and 1 (a hand-edited file) checks neither button and is kept; the
+// clock shows hours and minutes before and after OK.
+TEST_F(SettingsDialogTest, AStoredTimeViewOfTwoStillShowsATimeAfterOk) {
+    {
+        QtSettingsStore seed;
+        Settings stored;
+        stored.timeView = 2;
+        ASSERT_TRUE(SaveSettings(seed, stored));
+    }
+    Start();
+    EXPECT_EQ(ShownTime(), QStringLiteral("10:00"));
+    Edit([&] {
+        EXPECT_FALSE(dialog->timeWithoutSeconds->isChecked());
+        EXPECT_FALSE(dialog->timeWithSeconds->isChecked());
+        ClickOk();
+    });
+    EXPECT_EQ(Current().timeView, 2);
+    EXPECT_EQ(Stored("TimeView"), QStringLiteral("2"));
+    EXPECT_EQ(ShownTime(), QStringLiteral("10:00"));
 }
 
 TEST_F(SettingsDialogTest, AutostartFollowsTheCheckBox) {
     Start();
     Edit([&] {
-        EXPECT_FALSE(dialog->cbRunWindows->isChecked());
-        dialog->cbRunWindows->setChecked(true);
+        EXPECT_FALSE(dialog->autostartBox->isChecked());
+        dialog->autostartBox->setChecked(true);
         ClickOk();
     });
     const QString entry = QString::fromUtf8(FileBytes(AutostartEntryLocation()));
@@ -398,8 +442,8 @@ TEST_F(SettingsDialogTest, AutostartFollowsTheCheckBox) {
         << entry.toStdString();
 
     Edit([&] {
-        EXPECT_TRUE(dialog->cbRunWindows->isChecked());
-        dialog->cbRunWindows->setChecked(false);
+        EXPECT_TRUE(dialog->autostartBox->isChecked());
+        dialog->autostartBox->setChecked(false);
         ClickOk();
     });
     EXPECT_FALSE(QFile::exists(AutostartEntryLocation()));
@@ -409,46 +453,48 @@ TEST_F(SettingsDialogTest, OkShowsTheNewPlaceAtOnceWithoutASound) {
     // New York, in the minute of its sunrise, with every sound switched on.
     const int newYorkLongitude = -(74 * 60);
     const int newYorkLatitude = 40 * 60 + 43;
-    const std::tm day = CalendarOf(2024, 6, 15);
+    const CivilDate day{2024, 6, 15};
     const SolarDay expected = ComputeSolarDay(day, -4, newYorkLatitude, newYorkLongitude, 0);
     const std::string sunrise = SunTimeLabel(expected.sunrise);
     // The event's minute: its time to the millisecond, seconds dropped.
     const long long minuteOfDay = std::llround(expected.sunrise * 86400000.0) / 60000;
     const int hour = static_cast<int>(minuteOfDay / 60);
     const int minute = static_cast<int>(minuteOfDay % 60);
-    clock.Set(LocalDateTime{2024, 6, 15, hour, minute, 20}, -4 * 3600);
+    clock.set(DateTime{2024, 6, 15, hour, minute, 20}, -4 * 3600);
 
     Start();
-    ClockSettings& s = window->settings();
-    s.DayEvents = s.HourEvents = s.MeridEvents = s.AuverdEvents = true;
-    for (EVENTDATA& e : s.Events) {
-        e = {"bell.wav", true};
-    }
+    Change([](Settings& s) {
+        s.daySounds = s.hourSounds = s.meridianSounds = s.doshaSounds = true;
+        for (SoundChoice& e : s.sounds) {
+            e = {"bell.wav", true};
+        }
+    });
     SoundSwitches all;
-    all.dayEvents = true;
+    all.daySounds = true;
     all.checked.fill(true);
-    ASSERT_EQ(DayEventSoundSlot(expected, hour, minute, all, false), SunriseSlot)
+    ASSERT_EQ(DayEventSoundSlot(expected, hour, minute, all, false), kSunriseSlot)
         << "a loud refresh in this minute would play the sunrise";
 
-    const QString sunriseBefore = window->face().lbV->text();
+    const QString sunriseBefore = window->face().label(FaceLabel::SunriseTime).text();
     double anglesBefore[12];
     for (int i = 0; i < 12; ++i) {
-        anglesBefore[i] = window->face().pies[i]->startAngle();
+        anglesBefore[i] = window->face().sector(i).startAngle();
     }
     ASSERT_NE(sunriseBefore.toStdString(), sunrise);
 
     Edit([&] {
-        dialog->edDolgota->setText(QStringLiteral("74° 0' З"));
-        dialog->edShirota->setText(QStringLiteral("40° 43' С"));
+        dialog->longitudeBox->setText(QStringLiteral("74° 0' З"));
+        dialog->latitudeBox->setText(QStringLiteral("40° 43' С"));
         ClickOk();
     });
-    EXPECT_EQ(s.Dolgota, newYorkLongitude);
-    EXPECT_EQ(s.Shirota, newYorkLatitude);
-    EXPECT_EQ(window->face().lbV->text().toStdString(), sunrise);
-    EXPECT_EQ(window->face().lbZ->text().toStdString(), SunTimeLabel(expected.sunset));
+    EXPECT_EQ(Current().longitudeArcmin, newYorkLongitude);
+    EXPECT_EQ(Current().latitudeArcmin, newYorkLatitude);
+    EXPECT_EQ(window->face().label(FaceLabel::SunriseTime).text().toStdString(), sunrise);
+    EXPECT_EQ(window->face().label(FaceLabel::SunsetTime).text().toStdString(),
+              SunTimeLabel(expected.sunset));
     int moved = 0;
     for (int i = 0; i < 12; ++i) {
-        moved += window->face().pies[i]->startAngle() != anglesBefore[i];
+        moved += window->face().sector(i).startAngle() != anglesBefore[i];
     }
     EXPECT_EQ(moved, 12);
     EXPECT_TRUE(sound.played.empty());
@@ -456,16 +502,25 @@ TEST_F(SettingsDialogTest, OkShowsTheNewPlaceAtOnceWithoutASound) {
     EXPECT_EQ(Stored("Shirota"), QString::number(newYorkLatitude));
 }
 
+// A drag holds the tick until the button is let go; the settings' refresh runs all the same.
 TEST_F(SettingsDialogTest, TheRefreshRunsEvenWhenTheTickWasPaused) {
     Start();
-    window->tick().TickPaused = true;
+    QWidget* view = window->viewport();
+    const QPoint onPanel(190, 565);
+    for (auto [type, at, button, held] :
+         {std::tuple{QEvent::MouseButtonPress, onPanel, Qt::LeftButton, Qt::LeftButton},
+          std::tuple{QEvent::MouseMove, onPanel + QPoint(5, 5), Qt::NoButton, Qt::LeftButton}}) {
+        QMouseEvent e(type, at, view->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+    }
+    ASSERT_TRUE(window->clockTick().paused());
     Edit([&] {
-        dialog->edShirota->setText(QStringLiteral("60° 0' Ю"));
+        dialog->latitudeBox->setText(QStringLiteral("60° 0' Ю"));
         ClickOk();
     });
-    EXPECT_FALSE(window->tick().TickPaused);
+    EXPECT_FALSE(window->clockTick().paused());
     EXPECT_EQ(window->solarDay().sunrise,
-              ComputeSolarDay(CalendarOf(2024, 6, 15), 3, -3600, 2255, 0).sunrise);
+              ComputeSolarDay({2024, 6, 15}, 3, -3600, 2255, 0).sunrise);
 }
 
 struct BadBox {
@@ -486,55 +541,55 @@ TEST_F(SettingsDialogTest, AnInvalidCoordinateKeepsTheWindowOpenWithItsMessage) 
         {"37° ' В", "90° 0' С", true, "Направление должно указываться\nбуквами «В» или «З»."},
     };
     Start();
-    const ClockSettings before = window->settings();
+    const Settings before = Current();
     for (const BadBox& c : cases) {
         QStringList shown;
         QWidget* focused = nullptr;
         Edit([&] {
-            dialog->edDolgota->setText(QString::fromUtf8(c.longitude));
-            dialog->edShirota->setText(QString::fromUtf8(c.latitude));
-            dialog->btOk->setFocus();
+            dialog->longitudeBox->setText(QString::fromUtf8(c.longitude));
+            dialog->latitudeBox->setText(QString::fromUtf8(c.latitude));
+            dialog->okButton->setFocus();
             // The message box is modal: it is read and closed from inside its own loop.
             std::function<void()> closeBox = [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) {
-                    QTimer::singleShot(10, dialog.get(), closeBox);
+                    QTimer::singleShot(10, dialog, closeBox);
                     return;
                 }
                 shown << box->text();
                 focused = dialog->focusWidget();
                 box->accept();
             };
-            QTimer::singleShot(0, dialog.get(), closeBox);
+            QTimer::singleShot(0, dialog, closeBox);
             ClickOk();
             EXPECT_TRUE(dialog->isVisible());
         });
         EXPECT_EQ(shown, QStringList(QString::fromUtf8(c.message))) << c.longitude << c.latitude;
-        EXPECT_EQ(focused, c.longitudeBoxFocused ? dialog->edDolgota : dialog->edShirota)
+        EXPECT_EQ(focused, c.longitudeBoxFocused ? dialog->longitudeBox : dialog->latitudeBox)
             << c.longitude << c.latitude;
     }
-    EXPECT_EQ(window->settings().Dolgota, before.Dolgota);
-    EXPECT_EQ(window->settings().Shirota, before.Shirota);
+    EXPECT_EQ(Current().longitudeArcmin, before.longitudeArcmin);
+    EXPECT_EQ(Current().latitudeArcmin, before.latitudeArcmin);
     EXPECT_FALSE(QFile::exists(SettingsFile()));
 }
 
 TEST_F(SettingsDialogTest, ABoxWithOnlyItsMarksKeepsTheOpeningCoordinate) {
     Start();
-    window->settings().Shirota = -1234;
+    Change([](Settings& s) { s.latitudeArcmin = -1234; });
     Edit([&] {
-        dialog->edDolgota->setText(QStringLiteral("30° 19' В"));
-        dialog->edShirota->setText(QStringLiteral(" ° ' "));
+        dialog->longitudeBox->setText(QStringLiteral("30° 19' В"));
+        dialog->latitudeBox->setText(QStringLiteral(" ° ' "));
         ClickOk();
     });
-    EXPECT_EQ(window->settings().Dolgota, 30 * 60 + 19);
-    EXPECT_EQ(window->settings().Shirota, -1234);
+    EXPECT_EQ(Current().longitudeArcmin, 30 * 60 + 19);
+    EXPECT_EQ(Current().latitudeArcmin, -1234);
 }
 
 TEST_F(SettingsDialogTest, TheCoordinateBoxesKeepTheirShape) {
     Start();
     Edit([&] {
-        QLineEdit* lon = dialog->edDolgota;
-        QLineEdit* lat = dialog->edShirota;
+        QLineEdit* lon = dialog->longitudeBox;
+        QLineEdit* lat = dialog->latitudeBox;
         const QString east = QStringLiteral("37° 35' В");
         lon->setFocus();
         lon->setText(east);
@@ -568,21 +623,19 @@ TEST_F(SettingsDialogTest, TheCoordinateBoxesKeepTheirShape) {
         EXPECT_EQ(lat->text(), QStringLiteral("55° 45' ю"));
         ClickOk();
     });
-    EXPECT_EQ(window->settings().Dolgota, -(38 * 60 + 35));
-    EXPECT_EQ(window->settings().Shirota, -(55 * 60 + 45));
+    EXPECT_EQ(Current().longitudeArcmin, -(38 * 60 + 35));
+    EXPECT_EQ(Current().latitudeArcmin, -(55 * 60 + 45));
 }
 
 TEST_F(SettingsDialogTest, TheCaptionOpensTheCoordinatesPage) {
     Start();
-    Edit([&] { QTest::mouseClick(dialog->Label1, Qt::LeftButton); });
+    Edit([&] { QTest::mouseClick(dialog->placeCaption, Qt::LeftButton); });
     {
         QSettings file(SettingsFile(), QSettings::IniFormat);
         file.setValue(QStringLiteral("CoordinatesPage"), QStringLiteral("https://example.org/map"));
     }
-    store = std::make_unique<QtSettingsStore>();
-    const Services services{&clock, store.get(), &autostart, &sound, &messages, &opener, &power};
-    dialog = std::make_unique<TfrmSettings>(services, sounds.path());
-    Edit([&] { QTest::mouseClick(dialog->Label1, Qt::LeftButton); });
+    Start(); // the program reads the page at start
+    Edit([&] { QTest::mouseClick(dialog->placeCaption, Qt::LeftButton); });
     EXPECT_EQ(opener.opened, std::vector<std::string>(
                                  {"https://www.openstreetmap.org/", "https://example.org/map"}));
 }
@@ -623,29 +676,29 @@ TEST_F(ZoneButtonTest, FillsThePlaceOfTheSystemZoneAndStoresNothingUntilOk) {
         {"Asia/Kolkata", "88° 22' В", "22° 32' С"},
     };
     Start();
-    const ClockSettings before = window->settings();
+    const Settings before = Current();
     for (const Zone& z : zones) {
         qputenv("TZ", z.tz);
         tzset();
         Edit([&] {
-            EXPECT_FALSE(dialog->btZone->isHidden()) << z.tz;
-            QTest::mouseClick(dialog->btZone, Qt::LeftButton);
-            EXPECT_EQ(dialog->edDolgota->text(), QString::fromUtf8(z.longitude)) << z.tz;
-            EXPECT_EQ(dialog->edShirota->text(), QString::fromUtf8(z.latitude)) << z.tz;
+            EXPECT_FALSE(dialog->zoneButton->isHidden()) << z.tz;
+            QTest::mouseClick(dialog->zoneButton, Qt::LeftButton);
+            EXPECT_EQ(dialog->longitudeBox->text(), QString::fromUtf8(z.longitude)) << z.tz;
+            EXPECT_EQ(dialog->latitudeBox->text(), QString::fromUtf8(z.latitude)) << z.tz;
         });
-        EXPECT_EQ(window->settings().Dolgota, before.Dolgota);
-        EXPECT_EQ(window->settings().Shirota, before.Shirota);
+        EXPECT_EQ(Current().longitudeArcmin, before.longitudeArcmin);
+        EXPECT_EQ(Current().latitudeArcmin, before.latitudeArcmin);
         EXPECT_FALSE(QFile::exists(SettingsFile()));
     }
 
     qputenv("TZ", "Asia/Kolkata");
     tzset();
     Edit([&] {
-        QTest::mouseClick(dialog->btZone, Qt::LeftButton);
+        QTest::mouseClick(dialog->zoneButton, Qt::LeftButton);
         ClickOk();
     });
-    EXPECT_EQ(window->settings().Dolgota, 88 * 60 + 22);
-    EXPECT_EQ(window->settings().Shirota, 22 * 60 + 32);
+    EXPECT_EQ(Current().longitudeArcmin, 88 * 60 + 22);
+    EXPECT_EQ(Current().latitudeArcmin, 22 * 60 + 32);
 }
 
 TEST_F(ZoneButtonTest, IsHiddenWhereTheZoneNamesNoPlace) {
@@ -653,7 +706,7 @@ TEST_F(ZoneButtonTest, IsHiddenWhereTheZoneNamesNoPlace) {
     for (const char* tz : {"", "MSK-3"}) {
         qputenv("TZ", tz);
         tzset();
-        Edit([&] { EXPECT_TRUE(dialog->btZone->isHidden()) << tz; });
+        Edit([&] { EXPECT_TRUE(dialog->zoneButton->isHidden()) << tz; });
     }
 }
 

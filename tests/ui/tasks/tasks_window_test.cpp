@@ -2,9 +2,9 @@
 // enabling, stepping, markers and saving on closing.
 #include "tasks/occurs_on.h"
 #include "tasks/task_editing.h"
-#include "tasks/window/number_box.h"
-#include "tasks/window/task_calendar.h"
 #include "tests/ui/tasks/tasks_window_fixture.h"
+#include "windows/tasks/number_box.h"
+#include "windows/tasks/task_calendar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,70 +33,75 @@ void Focus(QWidget* widget) {
     QApplication::sendEvent(widget, &focus);
 }
 
-void FillMessageTask(TfrmUserEvents& w, const QString& desc, const QString& hour,
+void FillMessageTask(TasksDialog& w, const QString& desc, const QString& hour,
                      const QString& minute) {
-    w.edDesc->setText(desc);
-    w.nbHour->setText(hour);
-    w.nbMin->setText(minute);
-    w.cbMsg->setChecked(true);
-    w.edMsg->setText(QStringLiteral("Пора"));
+    w.descriptionBox->setText(desc);
+    w.hourBox->setText(hour);
+    w.minuteBox->setText(minute);
+    w.actionChecks[kMessageRow]->setChecked(true);
+    w.actionTexts[kMessageRow]->setText(QStringLiteral("Пора"));
 }
 
 TEST_F(TasksWindowTest, FirstOpeningShowsTodayAndItsTasksWithEmptyControls) {
     WriteTasks({MakeTask(Once, Today(8, 0), "сегодня"), MakeTask(Once, Today() + 1, "завтра"),
                 MakeTask(Daily, Today(14, 0) - 400, "каждый день")});
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     w.show();
 
     EXPECT_EQ(w.windowTitle(), "Задания");
     EXPECT_EQ(w.size(), QSize(383, 476));
-    EXPECT_EQ(w.Calendar->selectedDate(), QDate(Year, Month, Day));
+    EXPECT_EQ(w.calendar->selectedDate(), QDate(Year, Month, Day));
     EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — сегодня", "14:00 — каждый день"}));
     EXPECT_EQ(SelectedRow(), -1);
-    EXPECT_EQ(w.nbHour->text(), "0");
-    EXPECT_EQ(w.nbMin->text(), "0");
-    EXPECT_EQ(w.cbPeriod->currentText(), "Однократно");
-    EXPECT_EQ(w.cbPeriod->count(), 5);
-    EXPECT_EQ(w.cbPeriod->itemText(0), "В указанные дни");
-    for (QCheckBox* action : {w.cbPlay, w.cbMsg, w.cbOpen, w.cbPower})
+    EXPECT_EQ(w.hourBox->text(), "0");
+    EXPECT_EQ(w.minuteBox->text(), "0");
+    EXPECT_EQ(w.periodBox->currentText(), "Однократно");
+    EXPECT_EQ(w.periodBox->count(), 5);
+    EXPECT_EQ(w.periodBox->itemText(0), "В указанные дни");
+    for (QCheckBox* action : w.actionChecks)
         EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
     for (QCheckBox* day : w.weekdayBoxes)
         EXPECT_FALSE(day->isEnabled());
-    for (QWidget* off : std::initializer_list<QWidget*>{w.btAdd, w.btEdit, w.btDelete, w.edPlay,
-                                                        w.btPlay, w.edMsg, w.edOpen, w.btOpen})
+    for (QWidget* off : std::initializer_list<QWidget*>{
+             w.addButton, w.changeButton, w.deleteButton, w.actionTexts[kSoundRow],
+             w.actionPickers[kSoundRow], w.actionTexts[kMessageRow], w.actionTexts[kFileRow],
+             w.actionPickers[kFileRow]})
         EXPECT_FALSE(off->isEnabled());
-    EXPECT_TRUE(w.Timer.isActive());
+    EXPECT_EQ(w.actionTexts[kPowerOffRow], nullptr);
+    EXPECT_EQ(w.actionPickers[kMessageRow], nullptr);
+    EXPECT_TRUE(w.enablingTimerActive());
     EXPECT_FALSE(w.minuteFocus());
-    for (QLineEdit* text : {w.edDesc, w.edPlay, w.edMsg, w.edOpen})
+    for (QLineEdit* text : {w.descriptionBox, w.actionTexts[kSoundRow], w.actionTexts[kMessageRow],
+                            w.actionTexts[kFileRow]})
         EXPECT_EQ(text->maxLength(), 299);
 }
 
 TEST_F(TasksWindowTest, AddingAt0930StoresTodayAt0930Exactly) {
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     FillMessageTask(w, "Обед", "9", "30");
-    Press(w.btAdd);
+    Press(w.addButton);
 
-    ASSERT_EQ(w.tasks().size(), 1u);
-    const CALENDAR_DATA& task = w.tasks()[0];
-    EXPECT_EQ(task.When, Today(9, 30)); // no trace of the 17:45:10.250 the clock stands at
-    EXPECT_EQ(task.Period, Once);
-    EXPECT_EQ(task.Actions, ActMsg);
-    EXPECT_EQ(TaskTextToUtf8(task.Desc), "Обед");
-    EXPECT_EQ(TaskTextToUtf8(task.MsgText), "Пора");
+    ASSERT_EQ(store->tasks().size(), 1u);
+    const Task& task = store->tasks()[0];
+    EXPECT_EQ(task.when, Today(9, 30)); // no trace of the 17:45:10.250 the clock stands at
+    EXPECT_EQ(task.period, Once);
+    EXPECT_EQ(task.actions, MessageAction);
+    EXPECT_EQ(TaskTextToUtf8(task.description), "Обед");
+    EXPECT_EQ(TaskTextToUtf8(task.message), "Пора");
     EXPECT_EQ(Listed(), std::vector<std::string>{"09:30 — Обед"});
     EXPECT_EQ(SelectedRow(), 0);
-    EXPECT_EQ(w.nbHour->text(), "09"); // the selected task loaded back
-    EXPECT_TRUE(w.changed());
+    EXPECT_EQ(w.hourBox->text(), "09"); // the selected task loaded back
+    EXPECT_TRUE(store->unsaved());
 }
 
 TEST_F(TasksWindowTest, TasksAtOneTimeAreListedByDescriptionIgnoringCase) {
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     for (const char* desc : {"бета", "Гамма", "Альфа"}) {
         FillMessageTask(w, QString::fromUtf8(desc), "9", "30");
-        Press(w.btAdd);
+        Press(w.addButton);
     }
     FillMessageTask(w, "Я раньше", "8", "0");
-    Press(w.btAdd);
+    Press(w.addButton);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"08:00 — Я раньше", "09:30 — Альфа",
                                                   "09:30 — бета", "09:30 — Гамма"}));
     EXPECT_EQ(SelectedRow(), 0); // the new item
@@ -104,168 +109,168 @@ TEST_F(TasksWindowTest, TasksAtOneTimeAreListedByDescriptionIgnoringCase) {
 
 TEST_F(TasksWindowTest, ChangingRewritesTheSelectedTaskAndKeepsItSelected) {
     WriteTasks({MakeTask(Once, Today(7, 0), "ранний"), MakeTask(Once, Today(9, 0), "поздний")});
-    TfrmUserEvents& w = Open();
-    w.lbActions->setCurrentRow(0);
-    EXPECT_EQ(w.edDesc->text(), "ранний");
-    w.edDesc->setText("самый поздний");
-    w.nbHour->setText("10");
-    w.cbMsg->setChecked(false);
-    w.cbPower->setChecked(true);
-    Press(w.btEdit);
+    TasksDialog& w = Open();
+    w.dayList->setCurrentRow(0);
+    EXPECT_EQ(w.descriptionBox->text(), "ранний");
+    w.descriptionBox->setText("самый поздний");
+    w.hourBox->setText("10");
+    w.actionChecks[kMessageRow]->setChecked(false);
+    w.actionChecks[kPowerOffRow]->setChecked(true);
+    Press(w.changeButton);
 
     EXPECT_EQ(Listed(), (std::vector<std::string>{"09:00 — поздний", "10:00 — самый поздний"}));
     EXPECT_EQ(SelectedRow(), 1);
-    const CALENDAR_DATA& task = w.tasks()[0];
-    EXPECT_EQ(task.Actions, ActPowerOff);
-    EXPECT_EQ(task.When, Today(10, 0));
+    const Task& task = store->tasks()[0];
+    EXPECT_EQ(task.actions, PowerOffAction);
+    EXPECT_EQ(task.when, Today(10, 0));
     // The message of an unchecked action stays in its field.
-    EXPECT_EQ(TaskTextToUtf8(task.MsgText), "ранний");
+    EXPECT_EQ(TaskTextToUtf8(task.message), "ранний");
 }
 
 TEST_F(TasksWindowTest, DeletingKeepsEveryItemOnItsOwnTaskAndSelectsItsNeighbour) {
     WriteTasks({MakeTask(Once, Today(10, 0), "A"), MakeTask(Once, Today(8, 0), "B"),
                 MakeTask(Once, Today(9, 0), "C"), MakeTask(Once, Today(7, 0), "D"),
                 MakeTask(Once, Today(6, 0) + 1, "tomorrow")});
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     const auto expectItemsOnTheirTasks = [&] {
         const std::vector<int> tasks = w.dayItemTasks();
-        ASSERT_EQ(tasks.size(), static_cast<std::size_t>(w.lbActions->count()));
+        ASSERT_EQ(tasks.size(), static_cast<std::size_t>(w.dayList->count()));
         for (std::size_t row = 0; row < tasks.size(); ++row)
-            EXPECT_EQ(w.lbActions->item(static_cast<int>(row))->text().toStdString(),
-                      TaskItemText(w.tasks()[tasks[row]]));
+            EXPECT_EQ(w.dayList->item(static_cast<int>(row))->text().toStdString(),
+                      TaskItemText(store->tasks()[tasks[row]]));
     };
     EXPECT_EQ(Listed(),
               (std::vector<std::string>{"07:00 — D", "08:00 — B", "09:00 — C", "10:00 — A"}));
 
-    w.lbActions->setCurrentRow(1); // B, the second task of the list
-    Press(w.btDelete);
+    w.dayList->setCurrentRow(1); // B, the second task of the list
+    Press(w.deleteButton);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C", "10:00 — A"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
-    EXPECT_EQ(w.edDesc->text(), "C");
+    EXPECT_EQ(w.descriptionBox->text(), "C");
 
-    w.lbActions->setCurrentRow(2); // the last of three
-    Press(w.btDelete);
+    w.dayList->setCurrentRow(2); // the last of three
+    Press(w.deleteButton);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — D", "09:00 — C"}));
     expectItemsOnTheirTasks();
     EXPECT_EQ(SelectedRow(), 1);
 
-    Press(w.btDelete);
-    Press(w.btDelete);
+    Press(w.deleteButton);
+    Press(w.deleteButton);
     EXPECT_TRUE(Listed().empty());
     EXPECT_EQ(SelectedRow(), -1);
-    ASSERT_EQ(w.tasks().size(), 1u);
-    EXPECT_EQ(TaskTextToUtf8(w.tasks()[0].Desc), "tomorrow");
-    EXPECT_TRUE(w.changed());
+    ASSERT_EQ(store->tasks().size(), 1u);
+    EXPECT_EQ(TaskTextToUtf8(store->tasks()[0].description), "tomorrow");
+    EXPECT_TRUE(store->unsaved());
 }
 
 TEST_F(TasksWindowTest, EnablingRulesFollowTheControls) {
     WriteTasks({MakeTask(Daily, Today(7, 0), "есть")});
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     w.show();
     const auto enabled = [&](QWidget* widget) {
-        w.TimerTimer();
+        w.applyEnablingRules();
         return widget->isEnabled();
     };
-    w.edDesc->setText("Звонок");
-    w.cbPlay->setChecked(true);
-    EXPECT_TRUE(enabled(w.edPlay));
-    EXPECT_TRUE(w.btPlay->isEnabled());
-    EXPECT_FALSE(w.btAdd->isEnabled()); // no file yet
-    w.edPlay->setText("bell.wav");
-    EXPECT_TRUE(enabled(w.btAdd));
-    EXPECT_FALSE(w.btEdit->isEnabled()); // nothing selected
-    EXPECT_FALSE(w.btDelete->isEnabled());
+    w.descriptionBox->setText("Звонок");
+    w.actionChecks[kSoundRow]->setChecked(true);
+    EXPECT_TRUE(enabled(w.actionTexts[kSoundRow]));
+    EXPECT_TRUE(w.actionPickers[kSoundRow]->isEnabled());
+    EXPECT_FALSE(w.addButton->isEnabled()); // no file yet
+    w.actionTexts[kSoundRow]->setText("bell.wav");
+    EXPECT_TRUE(enabled(w.addButton));
+    EXPECT_FALSE(w.changeButton->isEnabled()); // nothing selected
+    EXPECT_FALSE(w.deleteButton->isEnabled());
 
-    w.cbPeriod->setCurrentIndex(SpecifiedDays);
-    EXPECT_TRUE(enabled(w.cbSr));
-    EXPECT_FALSE(w.btAdd->isEnabled()); // chosen days, none checked
-    w.cbSr->setChecked(true);
-    EXPECT_TRUE(enabled(w.btAdd));
+    w.periodBox->setCurrentIndex(SpecifiedDays);
+    EXPECT_TRUE(enabled(w.weekdayBoxes[2]));
+    EXPECT_FALSE(w.addButton->isEnabled()); // chosen days, none checked
+    w.weekdayBoxes[2]->setChecked(true);
+    EXPECT_TRUE(enabled(w.addButton));
 
-    w.lbActions->setCurrentRow(0); // loads a daily task with a message
-    EXPECT_TRUE(enabled(w.btEdit));
-    EXPECT_TRUE(w.btDelete->isEnabled());
-    EXPECT_FALSE(w.cbSr->isEnabled());
-    EXPECT_FALSE(w.edPlay->isEnabled());
-    w.edDesc->clear();
-    EXPECT_FALSE(enabled(w.btAdd));
-    EXPECT_FALSE(w.btEdit->isEnabled());
-    EXPECT_TRUE(w.btDelete->isEnabled());
+    w.dayList->setCurrentRow(0); // loads a daily task with a message
+    EXPECT_TRUE(enabled(w.changeButton));
+    EXPECT_TRUE(w.deleteButton->isEnabled());
+    EXPECT_FALSE(w.weekdayBoxes[2]->isEnabled());
+    EXPECT_FALSE(w.actionTexts[kSoundRow]->isEnabled());
+    w.descriptionBox->clear();
+    EXPECT_FALSE(enabled(w.addButton));
+    EXPECT_FALSE(w.changeButton->isEnabled());
+    EXPECT_TRUE(w.deleteButton->isEnabled());
 
     // The window's own timer applies the rules while it is open, and stops when it closes.
-    w.cbOpen->setChecked(true);
+    w.actionChecks[kFileRow]->setChecked(true);
     QElapsedTimer waited;
     waited.start();
-    while (!w.edOpen->isEnabled() && waited.elapsed() < 2000)
+    while (!w.actionTexts[kFileRow]->isEnabled() && waited.elapsed() < 2000)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    EXPECT_TRUE(w.edOpen->isEnabled());
+    EXPECT_TRUE(w.actionTexts[kFileRow]->isEnabled());
     w.reject();
-    EXPECT_FALSE(w.Timer.isActive());
+    EXPECT_FALSE(w.enablingTimerActive());
 }
 
 TEST_F(TasksWindowTest, StepButtonsWrapOnTheBoxThatHadTheFocus) {
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
     struct Case {
         NumberBox* box;
         const char* text;
         int direction;
         const char* result;
     } cases[] = {
-        {w.nbHour, "23", 1, "0"},  {w.nbHour, "0", -1, "23"}, {w.nbHour, "", 1, "1"},
-        {w.nbHour, "09", 1, "10"}, {w.nbMin, "0", -1, "59"},  {w.nbMin, "59", 1, "0"},
-        {w.nbMin, "x", -1, "59"},
+        {w.hourBox, "23", 1, "0"},    {w.hourBox, "0", -1, "23"},   {w.hourBox, "", 1, "1"},
+        {w.hourBox, "09", 1, "10"},   {w.minuteBox, "0", -1, "59"}, {w.minuteBox, "59", 1, "0"},
+        {w.minuteBox, "x", -1, "59"},
     };
     // The hour box is the target until the minute box first has the focus.
-    w.nbMin->setText("5");
-    w.nbHour->setText("3");
-    w.cbUp->click();
-    EXPECT_EQ(w.nbHour->text(), "4");
-    EXPECT_EQ(w.nbMin->text(), "5");
+    w.minuteBox->setText("5");
+    w.hourBox->setText("3");
+    w.stepUp->click();
+    EXPECT_EQ(w.hourBox->text(), "4");
+    EXPECT_EQ(w.minuteBox->text(), "5");
     for (const Case& c : cases) {
         Focus(c.box);
-        EXPECT_EQ(w.minuteFocus(), c.box == w.nbMin);
+        EXPECT_EQ(w.minuteFocus(), c.box == w.minuteBox);
         c.box->setText(c.text);
-        (c.direction > 0 ? w.cbUp : w.cbDown)->click();
+        (c.direction > 0 ? w.stepUp : w.stepDown)->click();
         EXPECT_EQ(c.box->text(), c.result) << c.text;
         EXPECT_EQ(w.focusWidget(), c.box);
     }
 }
 
 TEST_F(TasksWindowTest, NumberBoxesClampTheirOwnStepsAndTypedText) {
-    TfrmUserEvents& w = Open();
-    w.nbHour->setText("23");
+    TasksDialog& w = Open();
+    w.hourBox->setText("23");
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    QApplication::sendEvent(w.nbHour, &up);
-    EXPECT_EQ(w.nbHour->text(), "23");
-    w.nbMin->setText("75");
-    emit w.nbMin->editingFinished();
-    EXPECT_EQ(w.nbMin->text(), "59");
-    w.nbMin->setText("");
-    emit w.nbMin->editingFinished();
-    EXPECT_EQ(w.nbMin->text(), "0");
+    QApplication::sendEvent(w.hourBox, &up);
+    EXPECT_EQ(w.hourBox->text(), "23");
+    w.minuteBox->setText("75");
+    emit w.minuteBox->editingFinished();
+    EXPECT_EQ(w.minuteBox->text(), "59");
+    w.minuteBox->setText("");
+    emit w.minuteBox->editingFinished();
+    EXPECT_EQ(w.minuteBox->text(), "0");
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(w.nbMin, &down);
-    EXPECT_EQ(w.nbMin->text(), "0");
+    QApplication::sendEvent(w.minuteBox, &down);
+    EXPECT_EQ(w.minuteBox->text(), "0");
 }
 
 TEST_F(TasksWindowTest, LoadingATaskSetsTheWeekdayBoxesOnlyForChosenDays) {
-    CALENDAR_DATA mondaysAndSundays = MakeTask(SpecifiedDays, Today(6, 0), "пн и вс");
-    mondaysAndSundays.Days = 65;
+    Task mondaysAndSundays = MakeTask(SpecifiedDays, Today(6, 0), "пн и вс");
+    mondaysAndSundays.weekdays = 65;
     WriteTasks({mondaysAndSundays, MakeTask(Weekly, Today(6, 30), "по средам")});
-    TfrmUserEvents& w = Open();
+    TasksDialog& w = Open();
 
-    w.Calendar->pick(QDate(2025, 3, 10)); // a Monday
+    w.calendar->pick(QDate(2025, 3, 10)); // a Monday
     EXPECT_EQ(Listed(), std::vector<std::string>{"06:00 — пн и вс"});
-    w.lbActions->setCurrentRow(0);
-    EXPECT_EQ(w.cbPeriod->currentIndex(), SpecifiedDays);
+    w.dayList->setCurrentRow(0);
+    EXPECT_EQ(w.periodBox->currentIndex(), SpecifiedDays);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(w.weekdayBoxes[i]->isChecked(), i == 0 || i == 6) << i;
 
-    w.Calendar->pick(QDate(2025, 3, 19)); // a Wednesday
+    w.calendar->pick(QDate(2025, 3, 19)); // a Wednesday
     EXPECT_EQ(Listed(), std::vector<std::string>{"06:30 — по средам"});
-    w.lbActions->setCurrentRow(0);
-    EXPECT_EQ(w.cbPeriod->currentText(), "Еженедельно");
+    w.dayList->setCurrentRow(0);
+    EXPECT_EQ(w.periodBox->currentText(), "Еженедельно");
     for (QCheckBox* day : w.weekdayBoxes)
         EXPECT_FALSE(day->isChecked());
 }
@@ -277,8 +282,8 @@ TEST_F(TasksWindowTest, MarkersForTwoAndForEightTasks) {
     for (int i = 0; i < 8; ++i)
         tasks.push_back(MakeTask(Once, TaskSerial(2025, 3, 20, 9, i), "20-е"));
     WriteTasks(tasks);
-    TfrmUserEvents& w = Open();
-    TaskCalendar& calendar = *w.Calendar;
+    TasksDialog& w = Open();
+    TaskCalendar& calendar = *w.calendar;
     ASSERT_EQ(calendar.size(), QSize(369, 160));
 
     // The 12th (row 4, Wednesday): two markers 9 wide, centred on the box 81..99.
@@ -304,26 +309,26 @@ TEST_F(TasksWindowTest, MarkersForTwoAndForEightTasks) {
 
 TEST_F(TasksWindowTest, ClosingSavesOnlyAfterAChange) {
     {
-        TfrmUserEvents& w = Open();
+        TasksDialog& w = Open();
         w.reject();
         EXPECT_FALSE(std::filesystem::exists(file));
     }
     {
         // The data folder is created when it is missing.
-        TfrmUserEvents& w = Open();
+        TasksDialog& w = Open();
         FillMessageTask(w, "Обед", "9", "30");
-        Press(w.btAdd);
+        Press(w.addButton);
         w.reject();
-        EXPECT_FALSE(w.changed());
+        EXPECT_FALSE(store->unsaved());
         ASSERT_TRUE(std::filesystem::exists(file));
-        EXPECT_EQ(std::filesystem::file_size(file), TaskRecordSize);
+        EXPECT_EQ(std::filesystem::file_size(file), kTaskRecordSize);
     }
     const std::vector<char> saved = Bytes(file);
     const auto stamp = std::filesystem::last_write_time(file);
     {
-        TfrmUserEvents& w = Open();
-        ASSERT_EQ(w.tasks().size(), 1u);
-        w.lbActions->setCurrentRow(0);
+        TasksDialog& w = Open();
+        ASSERT_EQ(store->tasks().size(), 1u);
+        w.dayList->setCurrentRow(0);
         w.show();
         w.close();
         EXPECT_EQ(std::filesystem::last_write_time(file), stamp);
@@ -333,19 +338,19 @@ TEST_F(TasksWindowTest, ClosingSavesOnlyAfterAChange) {
 
 TEST_F(TasksWindowTest, ChangingATaskToItsOwnValuesWritesTheSameBytes) {
     // Texts with remnants of longer earlier texts after their terminators.
-    CALENDAR_DATA task = MakeTask(Weekly, Today(9, 30), "длинное старое описание",
-                                  ActPlay | ActMsg | ActOpen | ActPowerOff);
-    SetTaskText(task.Desc, "Обед");
-    SetTaskText(task.PlayFile, "a.wav");
-    SetTaskText(task.OpenFile, "/home/user/меню.txt");
-    SetTaskText(task.MsgText, "Пора");
+    Task task = MakeTask(Weekly, Today(9, 30), "длинное старое описание",
+                         PlaySoundAction | MessageAction | OpenAction | PowerOffAction);
+    SetTaskText(task.description, "Обед");
+    SetTaskText(task.soundFile, "a.wav");
+    SetTaskText(task.fileToOpen, "/home/user/меню.txt");
+    SetTaskText(task.message, "Пора");
     WriteTasks({task, MakeTask(Daily, Today(6, 0) - 40, "другое")});
     const std::vector<char> before = Bytes(file);
 
-    TfrmUserEvents& w = Open();
-    w.lbActions->setCurrentRow(1);
-    Press(w.btEdit);
-    EXPECT_TRUE(w.changed());
+    TasksDialog& w = Open();
+    w.dayList->setCurrentRow(1);
+    Press(w.changeButton);
+    EXPECT_TRUE(store->unsaved());
     w.reject();
     EXPECT_EQ(Bytes(file), before);
 }

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/commands.h"
-#include "app/main_window.h"
-#include "app/menu_place.h"
-#include "app/tray_icon.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/picture_item.h"
+#include "core/settings_model.h"
+#include "desktop/menu_place.h"
+#include "shell/clock_window.h"
+#include "shell/commands.h"
+#include "shell/tray_icon.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
 
 namespace tesmira {
 namespace {
@@ -24,7 +24,7 @@ namespace {
 class Tray : public testing::Test {
 protected:
     Tray() {
-        services.clock.Set({2026, 3, 20, 10, 15, 0, 0}, 3 * 3600);
+        services.clock.set({2026, 3, 20, 10, 15, 0, 0}, 3 * 3600);
         Start();
         QCursor::setPos(5, 5);
     }
@@ -32,87 +32,90 @@ protected:
     void Start() {
         tray.reset();
         commands.reset();
-        clock = std::make_unique<TWndMain>(services.All());
+        clock.reset();
+        settings = std::make_unique<SettingsModel>(services.settings);
+        clock = std::make_unique<ClockWindow>(services.all(), *settings);
         clock->show();
         commands = std::make_unique<Commands>(*clock, &services.opener);
         tray = std::make_unique<TrayIcon>(*clock, *commands);
     }
     ~Tray() override {
-        tray->pm().close();
+        tray->menu().close();
         QCoreApplication::processEvents();
     }
 
-    PopupMenu& pm() { return tray->pm(); }
+    PopupMenu& menu() { return tray->menu(); }
     // Opens the menu as a right click at `cursor` does and waits for its first paint.
-    void OpenMenu(QPoint cursor = {600, 600}) {
-        tray->Activated(QSystemTrayIcon::Context, cursor);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pm()));
-        QTRY_VERIFY(pm().idleTimerActive());
+    void openMenu(QPoint cursor = {600, 600}) {
+        tray->activate(QSystemTrayIcon::Context, cursor);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu()));
+        QTRY_VERIFY(menu().idleTimerActive());
     }
-    QPoint Centre(QAction* item) { return pm().actionGeometry(item).center(); }
-    void Click(QAction* item) { QTest::mouseClick(&pm(), Qt::LeftButton, {}, Centre(item)); }
+    QPoint Centre(QAction* item) { return menu().actionGeometry(item).center(); }
+    void Click(QAction* item) { QTest::mouseClick(&menu(), Qt::LeftButton, {}, Centre(item)); }
 
     FakeServices services;
-    std::unique_ptr<TWndMain> clock;
+    std::unique_ptr<SettingsModel> settings;
+    std::unique_ptr<ClockWindow> clock;
     std::unique_ptr<Commands> commands;
     std::unique_ptr<TrayIcon> tray;
 };
 
 TEST_F(Tray, SevenItemsTheFirstMatchingTheClock) {
     QStringList texts;
-    for (QAction* a : pm().actions())
+    for (QAction* a : menu().actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
     EXPECT_EQ(texts, (QStringList{"Свернуть", "Настройки...", "Задания...", "Справка...",
                                   "О Программе...", "-", "Выход"}));
-    EXPECT_EQ(pm().actions().size(), kMenuItemCount);
+    EXPECT_EQ(menu().actions().size(), kMenuItemCount);
 
     clock->hide();
-    OpenMenu();
-    EXPECT_EQ(pm().mShow->text(), "Отобразить");
-    pm().close();
+    openMenu();
+    EXPECT_EQ(menu().showItem->text(), "Отобразить");
+    menu().close();
     clock->show();
-    OpenMenu();
-    EXPECT_EQ(pm().mShow->text(), "Свернуть");
+    openMenu();
+    EXPECT_EQ(menu().showItem->text(), "Свернуть");
 }
 
 TEST_F(Tray, OpensLeftOfAndAboveTheClick) {
-    OpenMenu({600, 600});
+    openMenu({600, 600});
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_GE(screen.height(), 600);
-    EXPECT_EQ(pm().pos(), QPoint(470, 453));
-    EXPECT_EQ(pm().pos(), pm().PlaceFor({600, 600}));
+    EXPECT_EQ(menu().pos(), QPoint(470, 453));
+    EXPECT_EQ(menu().pos(), menu().placeFor({600, 600}));
 }
 
 TEST_F(Tray, ClosesAfterFiveIdleSecondsAndAHoverOnAnyItemRestartsThem) {
-    OpenMenu();
-    EXPECT_EQ(pm().idle().MenuIdleTicks, 4);
+    openMenu();
+    EXPECT_EQ(menu().idle().ticks(), 4);
     for (int i = 0; i < 4; ++i)
-        pm().IdleSecond();
-    EXPECT_TRUE(pm().isVisible());
-    EXPECT_EQ(pm().idle().MenuIdleTicks, 0);
+        menu().idleSecond();
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(menu().idle().ticks(), 0);
 
     // A move over the separator counts as a move over an item.
-    QTest::mouseMove(&pm(), Centre(pm().MenuItem4));
-    EXPECT_EQ(pm().idle().MenuIdleTicks, 4);
+    QTest::mouseMove(&menu(), Centre(menu().separator));
+    EXPECT_EQ(menu().idle().ticks(), 4);
     for (int i = 0; i < 3; ++i)
-        pm().IdleSecond();
-    QTest::mouseMove(&pm(), Centre(pm().mExit));
-    EXPECT_EQ(pm().idle().MenuIdleTicks, 4);
+        menu().idleSecond();
+    QTest::mouseMove(&menu(), Centre(menu().exitItem));
+    EXPECT_EQ(menu().idle().ticks(), 4);
 
     // While the pointer rests on an item no second counts.
-    QCursor::setPos(pm().mapToGlobal(Centre(pm().mHelp)));
+    QCursor::setPos(menu().mapToGlobal(Centre(menu().helpItem)));
     for (int i = 0; i < 8; ++i)
-        pm().IdleSecond();
-    EXPECT_TRUE(pm().isVisible());
-    EXPECT_EQ(pm().idle().MenuIdleTicks, 4);
+        menu().idleSecond();
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(menu().idle().ticks(), 4);
 
     QCursor::setPos(5, 5);
     for (int i = 0; i < 4; ++i)
-        pm().IdleSecond();
-    EXPECT_TRUE(pm().isVisible());
-    pm().IdleSecond();
-    EXPECT_FALSE(pm().isVisible());
-    EXPECT_FALSE(pm().idleTimerActive());
+        menu().idleSecond();
+    EXPECT_TRUE(menu().isVisible());
+    menu().idleSecond();
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_FALSE(menu().idleTimerActive());
 }
 
 TEST_F(Tray, MenuCommandsRunOnlyAfterTheMenuHasClosed) {
@@ -121,13 +124,13 @@ TEST_F(Tray, MenuCommandsRunOnlyAfterTheMenuHasClosed) {
         void (Commands::*signal)();
         const char* opened; // the page the help command opens
     } cases[] = {
-        {&PopupMenu::mSettings, &Commands::showSettingsRequested, nullptr},
-        {&PopupMenu::mEvents, &Commands::showTasksRequested, nullptr},
-        {&PopupMenu::mAbout, &Commands::showAboutRequested, nullptr},
-        {&PopupMenu::mHelp, nullptr, "Help.htm"},
+        {&PopupMenu::settingsItem, &Commands::settingsRequested, nullptr},
+        {&PopupMenu::tasksItem, &Commands::tasksRequested, nullptr},
+        {&PopupMenu::aboutItem, &Commands::aboutRequested, nullptr},
+        {&PopupMenu::helpItem, nullptr, "Help.htm"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE((pm().*c.item)->text().toStdString());
+        SCOPED_TRACE((menu().*c.item)->text().toStdString());
         services.opener.opened.clear();
         int ran = 0;
         bool menuOpenWhenRun = true;
@@ -135,11 +138,11 @@ TEST_F(Tray, MenuCommandsRunOnlyAfterTheMenuHasClosed) {
         if (c.signal)
             connection = QObject::connect(commands.get(), c.signal, [&] {
                 ++ran;
-                menuOpenWhenRun = pm().isVisible();
+                menuOpenWhenRun = menu().isVisible();
             });
-        OpenMenu();
-        Click(pm().*c.item);
-        EXPECT_FALSE(pm().isVisible());
+        openMenu();
+        Click(menu().*c.item);
+        EXPECT_FALSE(menu().isVisible());
         EXPECT_EQ(ran, 0);
         EXPECT_TRUE(services.opener.opened.empty());
         QCoreApplication::processEvents();
@@ -154,40 +157,40 @@ TEST_F(Tray, MenuCommandsRunOnlyAfterTheMenuHasClosed) {
 }
 
 TEST_F(Tray, TheGearOpensTheSettingsAtOnce) {
-    QSignalSpy settings(commands.get(), &Commands::showSettingsRequested);
-    emit clock->face().iSettings->clicked();
+    QSignalSpy settings(commands.get(), &Commands::settingsRequested);
+    emit clock->face().settingsClicked();
     EXPECT_EQ(settings.count(), 1);
 }
 
 TEST_F(Tray, ShowItemTogglesTheClockAndTheIconsLeftClickBringsItToTheFront) {
-    OpenMenu();
-    Click(pm().mShow);
+    openMenu();
+    Click(menu().showItem);
     EXPECT_FALSE(clock->isVisible());
-    OpenMenu();
-    Click(pm().mShow);
+    openMenu();
+    Click(menu().showItem);
     EXPECT_TRUE(clock->isVisible());
 
     clock->hide();
-    tray->Activated(QSystemTrayIcon::Trigger, {});
+    tray->activate(QSystemTrayIcon::Trigger, {});
     EXPECT_TRUE(clock->isVisible());
     QTRY_VERIFY(clock->isActiveWindow());
 
     for (auto other : {QSystemTrayIcon::DoubleClick, QSystemTrayIcon::MiddleClick}) {
-        tray->Activated(other, {600, 600});
-        EXPECT_FALSE(pm().isVisible());
+        tray->activate(other, {600, 600});
+        EXPECT_FALSE(menu().isVisible());
     }
 }
 
 TEST_F(Tray, WithoutANotificationAreaTheRightButtonOnThePanelOpensTheMenu) {
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
-    PictureItem* panel = clock->face().iPanel;
-    emit panel->pressed(Qt::LeftButton, {10, 10});
-    emit panel->released(Qt::LeftButton, {10, 10});
-    EXPECT_FALSE(pm().isVisible());
+    FaceScene& face = clock->face();
+    emit face.panelPressed(Qt::LeftButton, {10, 10});
+    emit face.panelReleased();
+    EXPECT_FALSE(menu().isVisible());
     QCursor::setPos(700, 650);
-    emit panel->pressed(Qt::RightButton, {10, 10});
-    EXPECT_TRUE(pm().isVisible());
-    EXPECT_EQ(pm().pos(), pm().PlaceFor({700, 650}));
+    emit face.panelPressed(Qt::RightButton, {10, 10});
+    EXPECT_TRUE(menu().isVisible());
+    EXPECT_EQ(menu().pos(), menu().placeFor({700, 650}));
 }
 
 TEST_F(Tray, TipIsTheClocksWithPlainLineBreaks) {
@@ -199,25 +202,25 @@ TEST_F(Tray, TipIsTheClocksWithPlainLineBreaks) {
 
 TEST_F(Tray, WindowEndStoresThePositionOnlyAfterADragAndRemovesTheIcon) {
     EXPECT_TRUE(tray->icon().isVisible());
-    commands->WindowEnd();
+    commands->windowEnd();
     EXPECT_TRUE(services.settings.written.empty());
     EXPECT_FALSE(tray->icon().isVisible());
 
     // Another run, dragged by 20, 15.
     Start();
     clock->move(100, 120);
-    PictureItem* panel = clock->face().iPanel;
-    emit panel->pressed(Qt::LeftButton, {50, 60});
-    emit panel->moved(Qt::LeftButton, {70, 75});
-    emit panel->released(Qt::LeftButton, {70, 75});
+    FaceScene& face = clock->face();
+    emit face.panelPressed(Qt::LeftButton, {50, 60});
+    emit face.panelMoved(Qt::LeftButton, {70, 75});
+    emit face.panelReleased();
     const QPoint dragged = clock->pos();
     EXPECT_EQ(dragged, QPoint(120, 135));
-    commands->WindowEnd();
+    commands->windowEnd();
     EXPECT_EQ(services.settings.values.at("Left").text, std::to_string(dragged.x()));
     EXPECT_EQ(services.settings.values.at("Top").text, std::to_string(dragged.y()));
     EXPECT_FALSE(tray->icon().isVisible());
     services.settings.written.clear();
-    commands->WindowEnd(); // at quit after "Выход": nothing more
+    commands->windowEnd(); // at quit after "Выход": nothing more
     EXPECT_TRUE(services.settings.written.empty());
 }
 

@@ -2,27 +2,27 @@
 // clock that goes through a whole year minute by minute (a sample of seconds in each minute), in
 // real time zones with their daylight-saving changes, with the clock set back an hour and forward
 // a day on the way. Local time and UTC offset come from the system's time-zone database.
-#include "app/main_window.h"
-#include "app/paths.h"
-#include "app/settings_persistence.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
+#include "core/settings_model.h"
+#include "core/stored_settings.h"
+#include "core/task_store.h"
 #include "engine/periods.h"
 #include "engine/sectors.h"
-#include "face/scene/face_scene.h"
-#include "face/scene/label_item.h"
 #include "face/text_tables.h"
+#include "platform/paths.h"
+#include "shell/clock_window.h"
+#include "shell/task_runner.h"
 #include "tasks/task_date.h"
 #include "tasks/task_file.h"
 #include "tasks/task_text.h"
-#include "tasks/window/task_runner_link.h"
-#include "tasks/window/tasks_window.h"
 #include "tests/support/fake_services.h"
+#include "windows/face/face_scene.h"
+#include "windows/face/label_item.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <array>
@@ -49,14 +49,14 @@ class Zone {
 public:
     explicit Zone(const std::string& name) {
         if (const char* tz = std::getenv("TZ")) {
-            FSaved = tz;
+            saved_ = tz;
         }
         setenv("TZ", name.c_str(), 1);
         tzset();
     }
     ~Zone() {
-        if (FSaved) {
-            setenv("TZ", FSaved->c_str(), 1);
+        if (saved_) {
+            setenv("TZ", saved_->c_str(), 1);
         } else {
             unsetenv("TZ");
         }
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    std::optional<std::string> FSaved;
+    std::optional<std::string> saved_;
 };
 
 struct LocalMinute {
@@ -92,10 +92,10 @@ struct LocalMinute {
 struct Place {
     const char* name;
     const char* zone;
-    int shirota; // arc minutes, north positive
-    int dolgota; // arc minutes, east positive
-    int mode;    // view selector
-    int hCalcNo;
+    int latitudeArcmin;  // north positive
+    int longitudeArcmin; // east positive
+    int mode;            // view selector
+    int hourLength;
     int timeView;
     CivilDate setBack; // the clock goes back an hour ten minutes after the first period after noon
     CivilDate forward; // the clock goes forward a day at 09:00
@@ -163,9 +163,9 @@ protected:
     // A failure of a per-tick check: the first few are reported with their moment, all are
     // counted.
     void Fail(const std::string& what) {
-        ++FFailures;
-        if (FFailures <= 20) {
-            const LocalDateTime t = FFakes.clock.Local();
+        ++failures_;
+        if (failures_ <= 20) {
+            const DateTime t = fakes_.clock.local();
             char at[40];
             std::snprintf(at, sizeof at, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day,
                           t.hour, t.minute, t.second);
@@ -178,107 +178,111 @@ protected:
         // drawn face) in its heap after a while, and resident memory would show that heap's
         // high-water mark rather than what is still in use.
         mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-        FPlace = place;
-        FTitles = PeriodSlotTitles(place.mode);
-        MemorySettingsStore& s = FFakes.settings;
-        s.SetNumber("Shirota", place.shirota);
-        s.SetNumber("Dolgota", place.dolgota);
-        s.SetNumber("HCalcNo", place.hCalcNo);
-        s.SetNumber("IntNo", place.mode);
-        s.SetNumber("TimeView", place.timeView);
+        place_ = place;
+        titles_ = PeriodSlotTitles(place.mode);
+        MemorySettingsStore& s = fakes_.settings;
+        s.setNumber("Shirota", place.latitudeArcmin);
+        s.setNumber("Dolgota", place.longitudeArcmin);
+        s.setNumber("HCalcNo", place.hourLength);
+        s.setNumber("IntNo", place.mode);
+        s.setNumber("TimeView", place.timeView);
         for (const char* group : {"HourEvents", "MeridEvents", "DayEvents", "AuverdEvents"}) {
-            s.SetNumber(group, 1);
+            s.setNumber(group, 1);
         }
-        for (int n = 0; n < EventSlotCount; ++n) {
-            s.SetText(EventValueName(n), std::to_string(n));
-            s.SetNumber(CheckValueName(n), 1);
+        for (int n = 0; n < kSoundSlotCount; ++n) {
+            s.setText(SoundFileKey(n), std::to_string(n));
+            s.setNumber(SoundOnKey(n), 1);
         }
 
         TaskList tasks;
         for (int minute : TaskMinutes()) {
-            CALENDAR_DATA task;
-            task.Period = Daily;
-            task.Actions = ActMsg;
-            task.When = TaskSerial(2020, 2, 29, minute / 60, minute % 60);
-            SetTaskText(task.MsgText, HourMinute(minute));
+            Task task;
+            task.period = Daily;
+            task.actions = MessageAction;
+            task.when = TaskSerial(2020, 2, 29, minute / 60, minute % 60);
+            SetTaskText(task.message, HourMinute(minute));
             tasks.push_back(task);
         }
-        const std::filesystem::path folder(QFile::encodeName(DataFolder()).toStdString());
+        const std::filesystem::path folder = FileSystemPath(DataFolder());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         ASSERT_TRUE(SaveTasks(tasks, TaskFilePath(folder)));
 
-        FFirstDay = DaysFromCivil(Year, 1, 1);
-        const int days = static_cast<int>(DaysFromCivil(Year + 1, 1, 1) - FFirstDay) + 2;
-        FVisits.assign(days, {});
-        FFired.assign(days, {});
+        firstDay_ = DayNumber({Year, 1, 1});
+        const int days = static_cast<int>(DayNumber({Year + 1, 1, 1}) - firstDay_) + 2;
+        visits_.assign(days, {});
+        fired_.assign(days, {});
 
         Set(Zone::MidnightOf(Year, 1, 1) * 1000);
-        FWindow = std::make_unique<TWndMain>(FFakes.All());
-        FTasks = std::make_unique<TfrmUserEvents>(FFakes.clock);
-        ASSERT_EQ(FTasks->tasks().size(), TaskMinutes().size());
-        FRunner = std::make_unique<TaskRunnerLink>(FFakes.All(), *FTasks);
-        QObject::connect(FWindow.get(), &TWndMain::ticked, FRunner.get(),
-                         &TaskRunnerLink::RunDueTasks);
-        if (!FFakes.sound.played.empty()) {
+        settings_ = std::make_unique<SettingsModel>(fakes_.settings);
+        window_ = std::make_unique<ClockWindow>(fakes_.all(), *settings_);
+        tasks_ = std::make_unique<TaskStore>(TaskFilePath(folder));
+        tasks_->load(DayNumber({Year, 1, 1}));
+        ASSERT_EQ(tasks_->tasks().size(), TaskMinutes().size());
+        runner_ = std::make_unique<TaskRunner>(fakes_.all(), *tasks_);
+        QObject::connect(window_.get(), &ClockWindow::ticked, runner_.get(),
+                         &TaskRunner::runDueTasks);
+        if (!fakes_.sound.played.empty()) {
             Fail("the first tick is quiet");
         }
-        FShownName = FWindow->face().lbHourName->text();
-        FShownSpan = FWindow->face().lbTimeSpan->text();
+        shownName_ = window_->face().label(FaceLabel::PeriodTitle).text();
+        shownSpan_ = window_->face().label(FaceLabel::PeriodSpan).text();
     }
 
     void Set(std::int64_t utcMs) {
-        FFakes.clock.SetMillisecondsSince1970(utcMs);
+        fakes_.clock.setMillisecondsSince1970(utcMs);
         const std::int64_t seconds = utcMs >= 0 ? utcMs / 1000 : (utcMs - 999) / 1000;
-        FFakes.clock.SetUtcOffset(static_cast<int>(Zone::LocalAt(seconds).tm_gmtoff));
+        fakes_.clock.setUtcOffset(static_cast<int>(Zone::LocalAt(seconds).tm_gmtoff));
     }
 
-    int DayIndex(const LocalDateTime& t) const {
-        return static_cast<int>(DaysFromCivil(t.year, t.month, t.day) - FFirstDay);
+    int DayIndex(const DateTime& t) const {
+        return static_cast<int>(DayNumber(t.date()) - firstDay_);
     }
 
     // One run of the timer at utcMs, then the checks of what it showed and asked for.
     void Tick(std::int64_t utcMs) {
         Set(utcMs);
-        FWindow->TimerTimer();
+        window_->tick();
         QCoreApplication::processEvents();
         CheckTick(false);
     }
 
     // A redraw, as after the settings dialog: nothing may sound.
     void Refresh() {
-        FWindow->ForceRefresh();
+        window_->refresh();
         CheckTick(true);
     }
 
     void CheckTick(bool refresh) {
-        const LocalDateTime t = FFakes.clock.Local();
-        const QString name = FWindow->face().lbHourName->text();
-        const QString span = FWindow->face().lbTimeSpan->text();
-        if (name != FShownName || span != FShownSpan) {
-            FShownDay = DayIndex(t);
+        const DateTime t = fakes_.clock.local();
+        const QString name = window_->face().label(FaceLabel::PeriodTitle).text();
+        const QString span = window_->face().label(FaceLabel::PeriodSpan).text();
+        if (name != shownName_ || span != shownSpan_) {
+            shownDay_ = DayIndex(t);
         }
         CheckLabels(t, name, span);
         CheckPeriod(t, name, span);
-        CheckSounds(t, refresh, name != FShownName);
+        CheckSounds(t, refresh, name != shownName_);
         CheckTasks(t);
-        FShownName = name;
-        FShownSpan = span;
-        FFakes.log.clear();
+        shownName_ = name;
+        shownSpan_ = span;
+        fakes_.log.clear();
     }
 
-    void CheckLabels(const LocalDateTime& t, const QString& name, const QString& span) {
-        FaceScene& f = FWindow->face();
+    void CheckLabels(const DateTime& t, const QString& name, const QString& span) {
+        const FaceScene& f = window_->face();
         char time[16];
         std::snprintf(time, sizeof time, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-        const QString shownTime = (FPlace.timeView == 1 ? f.lbTime1 : f.lbTime0)->text();
-        if (shownTime != QString::fromLatin1(time, FPlace.timeView == 1 ? 8 : 5)) {
+        const QString shownTime =
+            f.label(place_.timeView == 1 ? FaceLabel::TimeWithSeconds : FaceLabel::Time).text();
+        if (shownTime != QString::fromLatin1(time, place_.timeView == 1 ? 8 : 5)) {
             Fail("time label " + shownTime.toStdString());
         }
-        if (f.lbDate->text().toStdString() != FormatDate({t.year, t.month, t.day})) {
-            Fail("date label " + f.lbDate->text().toStdString());
+        const std::string date = f.label(FaceLabel::Date).text().toStdString();
+        if (date != FormatDate({t.year, t.month, t.day})) {
+            Fail("date label " + date);
         }
-        if (std::none_of(FTitles.begin(), FTitles.end(),
+        if (std::none_of(titles_.begin(), titles_.end(),
                          [&](const auto& slotTitle) { return slotTitle.second == name; })) {
             Fail("period name " + name.toStdString());
         }
@@ -292,20 +296,20 @@ protected:
     // The period named on the panel holds the current minute in the window's sector table, and
     // its span is the table's, unless the period began on an earlier day (the span then is the
     // one of the day it began).
-    void CheckPeriod(const LocalDateTime& t, const QString& name, const QString& span) {
-        const SectorTimeTable& times = FWindow->sectorTimes();
+    void CheckPeriod(const DateTime& t, const QString& name, const QString& span) {
+        const SectorTimeTable& times = window_->sectorTimes();
         const int now = t.hour * 60 + t.minute;
-        const int firstSlot = FPlace.mode == 0 ? 12 : FPlace.mode == 1 ? 0 : 28;
+        const int firstSlot = place_.mode == 0 ? 12 : place_.mode == 1 ? 0 : 28;
         bool anyCurrent = false;
-        for (const auto& [slot, title] : FTitles) {
+        for (const auto& [slot, title] : titles_) {
             const int k = slot - firstSlot;
-            const SectorTime& s = times[FPlace.mode == 2 ? 2 * k : k];
+            const SectorTime& s = times[place_.mode == 2 ? 2 * k : k];
             const bool current = s.startMinute <= s.endMinute
                                      ? s.startMinute <= now && now < s.endMinute
                                      : now >= s.startMinute || now < s.endMinute;
             anyCurrent = anyCurrent || current;
             if (current && title == name) {
-                if (FShownDay == DayIndex(t) && span.toStdString() != TimeSpanText(s)) {
+                if (shownDay_ == DayIndex(t) && span.toStdString() != TimeSpanText(s)) {
                     Fail("the panel shows " + span.toStdString() + " for a period of " +
                          TimeSpanText(s));
                 }
@@ -319,33 +323,33 @@ protected:
 
     // A period sounds exactly when the panel names a new one, never on a redraw; day events
     // are kept for the day's check.
-    void CheckSounds(const LocalDateTime& t, bool refresh, bool newPeriod) {
+    void CheckSounds(const DateTime& t, bool refresh, bool newPeriod) {
         std::vector<int> periodSlots;
-        for (const std::string& played : FFakes.sound.played) {
+        for (const std::string& played : fakes_.sound.played) {
             const int slot = std::stoi(played);
-            if (slot >= SunriseSlot && slot <= MidnightSlot) {
+            if (slot >= kSunriseSlot && slot <= kMidnightSlot) {
                 if (refresh) {
                     Fail("a day event sounds on a redraw");
                 }
-                FDaySlots.push_back(slot);
-                ++FDayEventCount;
+                daySlots_.push_back(slot);
+                ++dayEventCount_;
             } else {
                 periodSlots.push_back(slot);
             }
         }
-        FFakes.sound.played.clear();
-        const QString name = FWindow->face().lbHourName->text();
+        fakes_.sound.played.clear();
+        const QString name = window_->face().label(FaceLabel::PeriodTitle).text();
         if (refresh) {
             if (!periodSlots.empty()) {
                 Fail("a period sounds on a redraw");
             }
         } else if (newPeriod) {
-            if (periodSlots.size() != 1 || !FTitles.contains(periodSlots[0]) ||
-                FTitles.at(periodSlots[0]) != name) {
+            if (periodSlots.size() != 1 || !titles_.contains(periodSlots[0]) ||
+                titles_.at(periodSlots[0]) != name) {
                 Fail("entering " + name.toStdString() + " sounds " +
                      std::to_string(periodSlots.size()) + " times");
             }
-            ++FPeriodsEntered;
+            ++periodsEntered_;
         } else if (!periodSlots.empty()) {
             Fail("slot " + std::to_string(periodSlots[0]) + " sounds without a new period at " +
                  std::to_string(t.hour) + ":" + std::to_string(t.minute));
@@ -353,28 +357,28 @@ protected:
     }
 
     // A task's message comes in the task's own minute; the counts are checked at the end.
-    void CheckTasks(const LocalDateTime& t) {
+    void CheckTasks(const DateTime& t) {
         const std::string now = HourMinute(t.hour * 60 + t.minute);
-        for (const std::string& text : FFakes.messages.shown) {
+        for (const std::string& text : fakes_.messages.shown) {
             if (text != now) {
                 Fail("the task of " + text + " fires at " + now);
             } else {
-                ++FFired[DayIndex(t)][t.hour * 60 + t.minute];
+                ++fired_[DayIndex(t)][t.hour * 60 + t.minute];
             }
         }
-        FFakes.messages.shown.clear();
+        fakes_.messages.shown.clear();
     }
 
     // Day events of one day: each at most once, twice on a day on which the clock went back (a
     // day of 25 hours holds two solar midnights when one lies near its start).
     void CheckDayEvents(int day) {
-        if (FDaySlots.empty()) {
+        if (daySlots_.empty()) {
             return;
         }
-        const bool wentBack = std::any_of(FVisits[day].begin(), FVisits[day].end(),
+        const bool wentBack = std::any_of(visits_[day].begin(), visits_[day].end(),
                                           [](std::uint8_t visits) { return visits > 1; });
         std::map<int, int> counts;
-        for (int slot : FDaySlots) {
+        for (int slot : daySlots_) {
             ++counts[slot];
         }
         for (const auto& [slot, count] : counts) {
@@ -383,7 +387,7 @@ protected:
                      " times on one day");
             }
         }
-        FDaySlots.clear();
+        daySlots_.clear();
     }
 
     // The seconds of a minute the timer is run at: one late enough for the task runner, and on
@@ -400,8 +404,8 @@ protected:
         for (int second : SecondsOf(utcMinute)) {
             Tick(utcMinute * 60'000 + second * 1000 + (utcMinute % 4) * 333);
         }
-        const LocalDateTime t = FFakes.clock.Local();
-        ++FVisits[DayIndex(t)][t.hour * 60 + t.minute];
+        const DateTime t = fakes_.clock.local();
+        ++visits_[DayIndex(t)][t.hour * 60 + t.minute];
     }
 
     void Simulate() {
@@ -413,16 +417,15 @@ protected:
         while (minute < end) {
             const std::tm local = Zone::LocalAt(minute * 60);
             const CivilDate date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-            const int day =
-                static_cast<int>(DaysFromCivil(date.year, date.month, date.day) - FFirstDay);
+            const int day = static_cast<int>(DayNumber(date) - firstDay_);
             if (day != lastDay) {
                 CheckDayEvents(lastDay);
                 lastDay = day;
                 if (day == 14) {
-                    FBaselineKb = ResidentKb();
+                    baselineKb_ = ResidentKb();
                 }
             }
-            if (!forward && date == FPlace.forward && local.tm_hour == 9 && local.tm_min == 0) {
+            if (!forward && date == place_.forward && local.tm_hour == 9 && local.tm_min == 0) {
                 forward = true;
                 minute += 24 * 60;
                 continue;
@@ -433,12 +436,12 @@ protected:
                 minute -= 60;
                 continue;
             }
-            const QString shown = FWindow->face().lbHourName->text();
+            const QString shown = window_->face().label(FaceLabel::PeriodTitle).text();
             RunMinute(minute);
             if (setBackIn > 0) {
                 --setBackIn;
-            } else if (!setBack && date == FPlace.setBack && local.tm_hour >= 12 &&
-                       FWindow->face().lbHourName->text() != shown) {
+            } else if (!setBack && date == place_.setBack && local.tm_hour >= 12 &&
+                       window_->face().label(FaceLabel::PeriodTitle).text() != shown) {
                 setBackIn = 10;
             }
             if (local.tm_hour == 20 && local.tm_min == 0) {
@@ -458,41 +461,42 @@ protected:
 
     // The face drawn once a day, each day at another hour.
     void Paint() {
-        const QImage face = FWindow->grab().toImage();
+        const QImage face = window_->grab().toImage();
         // A point on the panel, below the labels.
-        if (face.size() != FWindow->size() || qAlpha(face.pixel(190, 565)) != 255) {
+        if (face.size() != window_->size() || qAlpha(face.pixel(190, 565)) != 255) {
             Fail("the face is drawn");
         }
     }
 
     // Moves the view selector to the next mode and back: two redraws, silent.
     void SwitchViewAndBack() {
-        QScrollBar* ssb = FWindow->face().ssb;
-        ssb->setValue(((FPlace.mode + 1) % 3) * 100);
-        if (!FFakes.sound.played.empty()) {
+        FaceScene& face = window_->face();
+        face.setViewValue((place_.mode + 1) % 3);
+        if (!fakes_.sound.played.empty()) {
             Fail("switching the view sounds");
         }
-        ssb->setValue(FPlace.mode * 100);
+        face.setViewValue(place_.mode);
         CheckTick(true);
     }
 
-    Place FPlace{};
-    FakeServices FFakes;
-    std::unique_ptr<TWndMain> FWindow;
-    std::unique_ptr<TfrmUserEvents> FTasks;
-    std::unique_ptr<TaskRunnerLink> FRunner;
-    std::map<int, QString> FTitles;
-    QString FShownName;
-    QString FShownSpan;
-    int FShownDay = 0; // the day the panel last changed
-    std::int64_t FFirstDay = 0;
-    std::vector<std::array<std::uint8_t, 1440>> FVisits; // by day and local minute
-    std::vector<std::array<std::uint8_t, 1440>> FFired;  // task messages, likewise
-    std::vector<int> FDaySlots;                          // day events of the current day
-    long FFailures = 0;
-    long FPeriodsEntered = 0;
-    long FDayEventCount = 0;
-    long FBaselineKb = 0;
+    Place place_{};
+    FakeServices fakes_;
+    std::unique_ptr<SettingsModel> settings_;
+    std::unique_ptr<ClockWindow> window_;
+    std::unique_ptr<TaskStore> tasks_;
+    std::unique_ptr<TaskRunner> runner_;
+    std::map<int, QString> titles_;
+    QString shownName_;
+    QString shownSpan_;
+    int shownDay_ = 0; // the day the panel last changed
+    std::int64_t firstDay_ = 0;
+    std::vector<std::array<std::uint8_t, 1440>> visits_; // by day and local minute
+    std::vector<std::array<std::uint8_t, 1440>> fired_;  // task messages, likewise
+    std::vector<int> daySlots_;                          // day events of the current day
+    long failures_ = 0;
+    long periodsEntered_ = 0;
+    long dayEventCount_ = 0;
+    long baselineKb_ = 0;
 };
 
 TEST_P(SimulatedYear, RunsWithoutFault) {
@@ -502,30 +506,30 @@ TEST_P(SimulatedYear, RunsWithoutFault) {
     Zone zone(place.zone);
     Start(place);
     Simulate();
-    const long grownKb = ResidentKb() - FBaselineKb;
+    const long grownKb = ResidentKb() - baselineKb_;
 
-    EXPECT_EQ(FFailures, 0);
+    EXPECT_EQ(failures_, 0);
     std::printf("%s: %ld periods entered, %ld day events, resident memory grew %ld kB\n",
-                place.name, FPeriodsEntered, FDayEventCount, grownKb);
+                place.name, periodsEntered_, dayEventCount_, grownKb);
 #ifndef __SANITIZE_ADDRESS__ // the sanitizer holds freed memory back on purpose
     EXPECT_LT(grownKb, 1024) << "from the 14th day to the end of the year";
 #endif
     if (!place.polar) {
-        EXPECT_GE(FDayEventCount, 4 * 360) << "sunrise, sunset, noon and midnight sound daily";
+        EXPECT_GE(dayEventCount_, 4 * 360) << "sunrise, sunset, noon and midnight sound daily";
     }
 
     // Every daily task fired once in every minute instance the clock passed through.
     const std::vector<int> taskMinutes = TaskMinutes();
     int twice = 0;
-    for (std::size_t day = 0; day < FVisits.size(); ++day) {
+    for (std::size_t day = 0; day < visits_.size(); ++day) {
         for (int minute : taskMinutes) {
-            EXPECT_EQ(FFired[day][minute], FVisits[day][minute])
+            EXPECT_EQ(fired_[day][minute], visits_[day][minute])
                 << "day " << day << ", task " << HourMinute(minute);
-            twice += FFired[day][minute] == 2;
+            twice += fired_[day][minute] == 2;
         }
     }
     auto firedAt = [&](const LocalMinute& m) {
-        return FFired[DaysFromCivil(m.year, m.month, m.day) - FFirstDay][m.hour * 60 + m.minute];
+        return fired_[DayNumber({m.year, m.month, m.day}) - firstDay_][m.hour * 60 + m.minute];
     };
     if (place.repeated) {
         EXPECT_EQ(firedAt(*place.repeated), 2) << "a task in the repeated hour fires twice";
@@ -539,10 +543,10 @@ TEST_P(SimulatedYear, RunsWithoutFault) {
 INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                          testing::Values(Place{.name = "Berlin",
                                                .zone = "Europe/Berlin",
-                                               .shirota = 52 * 60 + 31,
-                                               .dolgota = 13 * 60 + 24,
+                                               .latitudeArcmin = 52 * 60 + 31,
+                                               .longitudeArcmin = 13 * 60 + 24,
                                                .mode = MeridianMode,
-                                               .hCalcNo = VariableHours,
+                                               .hourLength = VariableHours,
                                                .timeView = 0,
                                                .setBack = {Year, 5, 14},
                                                .forward = {Year, 8, 20},
@@ -551,10 +555,10 @@ INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                                                .polar = false},
                                          Place{.name = "NewYork",
                                                .zone = "America/New_York",
-                                               .shirota = 40 * 60 + 43,
-                                               .dolgota = -(74 * 60),
+                                               .latitudeArcmin = 40 * 60 + 43,
+                                               .longitudeArcmin = -(74 * 60),
                                                .mode = AnimalMode,
-                                               .hCalcNo = IntegralHours,
+                                               .hourLength = IntegralHours,
                                                .timeView = 1,
                                                .setBack = {Year, 7, 2},
                                                .forward = {Year, 2, 10},
@@ -565,10 +569,10 @@ INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                                          // on to 02:30 in October.
                                          Place{.name = "LordHowe",
                                                .zone = "Australia/Lord_Howe",
-                                               .shirota = -(31 * 60 + 33),
-                                               .dolgota = 159 * 60 + 5,
+                                               .latitudeArcmin = -(31 * 60 + 33),
+                                               .longitudeArcmin = 159 * 60 + 5,
                                                .mode = DoshaMode,
-                                               .hCalcNo = VariableHours,
+                                               .hourLength = VariableHours,
                                                .timeView = 1,
                                                .setBack = {Year, 12, 3},
                                                .forward = {Year, 6, 11},
@@ -579,10 +583,10 @@ INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                                          // day come in December and June.
                                          Place{.name = "Murmansk",
                                                .zone = "Europe/Moscow",
-                                               .shirota = 68 * 60 + 58,
-                                               .dolgota = 33 * 60 + 5,
+                                               .latitudeArcmin = 68 * 60 + 58,
+                                               .longitudeArcmin = 33 * 60 + 5,
                                                .mode = AnimalMode,
-                                               .hCalcNo = VariableHours,
+                                               .hourLength = VariableHours,
                                                .timeView = 0,
                                                .setBack = {Year, 6, 21},
                                                .forward = {Year, 12, 20},
@@ -591,10 +595,10 @@ INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                                                .polar = true},
                                          Place{.name = "Longyearbyen",
                                                .zone = "Arctic/Longyearbyen",
-                                               .shirota = 78 * 60 + 13,
-                                               .dolgota = 15 * 60 + 38,
+                                               .latitudeArcmin = 78 * 60 + 13,
+                                               .longitudeArcmin = 15 * 60 + 38,
                                                .mode = MeridianMode,
-                                               .hCalcNo = ConstantHours,
+                                               .hourLength = ConstantHours,
                                                .timeView = 1,
                                                .setBack = {Year, 1, 15},
                                                .forward = {Year, 4, 19},
@@ -603,10 +607,10 @@ INSTANTIATE_TEST_SUITE_P(Places, SimulatedYear,
                                                .polar = true},
                                          Place{.name = "McMurdo",
                                                .zone = "Antarctica/McMurdo",
-                                               .shirota = -(77 * 60 + 51),
-                                               .dolgota = 166 * 60 + 40,
+                                               .latitudeArcmin = -(77 * 60 + 51),
+                                               .longitudeArcmin = 166 * 60 + 40,
                                                .mode = DoshaMode,
-                                               .hCalcNo = IntegralHours,
+                                               .hourLength = IntegralHours,
                                                .timeView = 0,
                                                .setBack = {Year, 11, 5},
                                                .forward = {Year, 3, 12},

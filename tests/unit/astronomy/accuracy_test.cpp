@@ -18,7 +18,7 @@ namespace {
 struct Row {
     std::string place;
     double lat, lon, offset;
-    std::tm day{};
+    CivilDate day;
     int mode;
     int status;
     double rise, set; // seconds after local midnight, on normal days
@@ -41,9 +41,8 @@ std::vector<Row> readReference() {
         r.lat = std::stod(f[1]);
         r.lon = std::stod(f[2]);
         r.offset = std::stod(f[3]);
-        r.day.tm_year = std::stoi(f[4].substr(0, 4)) - 1900;
-        r.day.tm_mon = std::stoi(f[4].substr(5, 2)) - 1;
-        r.day.tm_mday = std::stoi(f[4].substr(8, 2));
+        r.day = {std::stoi(f[4].substr(0, 4)), std::stoi(f[4].substr(5, 2)),
+                 std::stoi(f[4].substr(8, 2))};
         r.mode = std::stoi(f[5]);
         r.status = std::stoi(f[6]);
         r.rise = r.status == NormalDay ? std::stod(f[7]) : 0;
@@ -67,8 +66,8 @@ long minuteDistance(long a, long b) {
 
 std::string where(const Row& r) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%s mode %d %04d-%02d-%02d", r.place.c_str(), r.mode,
-                  r.day.tm_year + 1900, r.day.tm_mon + 1, r.day.tm_mday);
+    std::snprintf(buf, sizeof buf, "%s mode %d %04d-%02d-%02d", r.place.c_str(), r.mode, r.day.year,
+                  r.day.month, r.day.day);
     return buf;
 }
 

@@ -11,12 +11,8 @@
 namespace tesmira {
 namespace {
 
-std::tm date(int y, int mon, int d) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mon - 1;
-    t.tm_mday = d;
-    return t;
+CivilDate date(int y, int mon, int d) {
+    return {y, mon, d};
 }
 
 // The clock shows a time with half-minute rounding: time + 30 s, then hh:mm.
@@ -33,7 +29,7 @@ double seconds(double dayFraction) {
 
 struct WorkedCase {
     const char* name;
-    std::tm day;
+    CivilDate day;
     double offset, lat, lon;
     int mode;
     double riseRaw, setRaw; // seconds of the local day, from the references
@@ -70,9 +66,9 @@ TEST(SolarDay, ArcMinutesAreDegreesTimesSixty) {
 
 TEST(SolarDay, PolarStatesCarryTheTimesOfLatitudeThirty) {
     struct PolarCase {
-        std::tm day;
+        CivilDate day;
         double offset;
-        int shirota;
+        int latitudeArcmin;
         int status;
         double substitute;
     };
@@ -84,7 +80,8 @@ TEST(SolarDay, PolarStatesCarryTheTimesOfLatitudeThirty) {
         {date(2024, 6, 21), 2, -tromsoLat, PolarNight, -30},
     };
     for (const auto& c : cases) {
-        const SolarDay day = ComputeSolarDay(c.day, c.offset, c.shirota, tromsoLon, UpperLimb);
+        const SolarDay day =
+            ComputeSolarDay(c.day, c.offset, c.latitudeArcmin, tromsoLon, UpperLimb);
         EXPECT_EQ(day.status, c.status);
         const SolarDay sub = SolarDayAt(c.day, c.offset, c.substitute, tromsoLon / 60.0, UpperLimb);
         EXPECT_EQ(sub.status, NormalDay);
@@ -94,13 +91,13 @@ TEST(SolarDay, PolarStatesCarryTheTimesOfLatitudeThirty) {
     }
 }
 
-TEST(SolarDay, EquatorNeverPolarAndSubstituteIsSouthAtZero) {
+TEST(SolarDay, TheEquatorIsNeverPolarAndTheSouthPoleHasItsDayInDecember) {
     for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(ComputeSolarDay(date(2024, m, 15), 0, 0, 0, UpperLimb).status, NormalDay);
     }
-    // Pole-near latitude in the southern summer is polar day; shirota 0 would pick -30.
     const SolarDay south = SolarDayAt(date(2024, 12, 21), 0, -89.99, 0, UpperLimb);
     EXPECT_EQ(south.status, PolarDay);
+    EXPECT_DOUBLE_EQ(south.sunrise, SolarDayAt(date(2024, 12, 21), 0, -30, 0, UpperLimb).sunrise);
 }
 
 TEST(SolarDay, HalfHourOffsetShiftsTheClockOnly) {
@@ -136,7 +133,7 @@ TEST(SolarDay, SunriseBeforeLocalMidnightKeepsTheDayInOrder) {
     struct FlipCase {
         const char* place;
         double lat, lon, offset;
-        std::tm day;
+        CivilDate day;
         int mode;
         const char* transit; // local, PyEphem
     };
@@ -151,8 +148,8 @@ TEST(SolarDay, SunriseBeforeLocalMidnightKeepsTheDayInOrder) {
         {"Vostok", -78.46, 106.84, 5, date(2024, 10, 18), UpperLimb, "09:37:44"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.day.tm_mon + 1) + "-" +
-                     std::to_string(c.day.tm_mday));
+        SCOPED_TRACE(std::string(c.place) + " " + std::to_string(c.day.month) + "-" +
+                     std::to_string(c.day.day));
         const SolarDay day = SolarDayAt(c.day, c.offset, c.lat, c.lon, c.mode);
         ASSERT_EQ(day.status, NormalDay);
         EXPECT_GT(day.sunrise, 0.9); // just before midnight, one day on
@@ -167,7 +164,7 @@ TEST(SolarDay, SunriseBeforeLocalMidnightKeepsTheDayInOrder) {
 }
 
 // A date d days after 1 March 2024.
-std::tm dayOfWindow(int d) {
+CivilDate dayOfWindow(int d) {
     const std::chrono::year_month_day ymd{
         std::chrono::sys_days{std::chrono::year{2024} / std::chrono::March / 1} +
         std::chrono::days{d}};
@@ -180,7 +177,7 @@ TEST(SolarDay, PolarDaysAndNightsBeginAndEndOnTheReferenceDates) {
     // or a normal day outside every range. From make_reference.py --polar-ranges (PyEphem).
     struct Range {
         int status;
-        std::tm first, last;
+        CivilDate first, last;
     };
     struct Latitude {
         double lat;
@@ -231,10 +228,10 @@ TEST(SolarDay, PolarDaysAndNightsBeginAndEndOnTheReferenceDates) {
          {{PolarNight, date(2024, 4, 20), date(2024, 8, 22)},
           {PolarDay, date(2024, 10, 23), date(2025, 2, 18)}}},
     };
-    auto serial = [](const std::tm& t) { return (t.tm_year * 100 + t.tm_mon) * 100 + t.tm_mday; };
+    auto serial = [](const CivilDate& t) { return (t.year * 100 + t.month) * 100 + t.day; };
     for (const auto& c : cases) {
         for (int d = 0; d < 366; ++d) {
-            const std::tm day = dayOfWindow(d);
+            const CivilDate day = dayOfWindow(d);
             int expected = NormalDay;
             for (const Range& r : c.ranges) {
                 if (serial(r.first) <= serial(day) && serial(day) <= serial(r.last)) {
@@ -242,8 +239,8 @@ TEST(SolarDay, PolarDaysAndNightsBeginAndEndOnTheReferenceDates) {
                 }
             }
             EXPECT_EQ(SolarDayAt(day, 0, c.lat, 0, c.mode).status, expected)
-                << c.lat << " mode " << c.mode << " " << day.tm_year + 1900 << "-" << day.tm_mon + 1
-                << "-" << day.tm_mday;
+                << c.lat << " mode " << c.mode << " " << day.year << "-" << day.month << "-"
+                << day.day;
         }
     }
 }

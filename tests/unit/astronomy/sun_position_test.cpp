@@ -7,15 +7,8 @@
 namespace tesmira {
 namespace {
 
-std::tm civil(int y, int mon, int d, int h = 0, int mi = 0, int s = 0) {
-    std::tm t{};
-    t.tm_year = y - 1900;
-    t.tm_mon = mon - 1;
-    t.tm_mday = d;
-    t.tm_hour = h;
-    t.tm_min = mi;
-    t.tm_sec = s;
-    return t;
+DateTime civil(int y, int mon, int d, int h = 0, int mi = 0, int s = 0) {
+    return {y, mon, d, h, mi, s};
 }
 
 TEST(DaysFromJ2000, CivilDatesOnBothCalendars) {
@@ -51,13 +44,14 @@ TEST(Ephemeris, RangesOverCenturies) {
     }
 }
 
-TEST(SiderealTime, MidnightUsesTheDayItself) {
-    // x ending in .5 is 0 h UT: no fraction of the day is added.
-    const double s = 24110.54841 + 8640184.812866 * (5105.5 / 36525) +
-                     0.093104 * (5105.5 / 36525) * (5105.5 / 36525);
-    EXPECT_NEAR(SiderealTime(5105.5), std::fmod(s / 3600, 24), 1e-6);
-    // One solar day later sidereal time has gained about 3 min 56 s.
+TEST(SiderealTime, FollowsTheAlmanacAndTheSiderealRate) {
+    // 2013-12-24 0 h UT: the almanac's 6 h 39 m 52.2707 s of 2000-01-01 0 h UT plus 5106 days of
+    // 3 min 56.5554 s.
+    EXPECT_NEAR(SiderealTime(5105.5), 6.178883, 0.00001);
+    // One solar day later sidereal time has gained about 3 min 56 s, six solar hours later six
+    // sidereal hours and a minute.
     EXPECT_NEAR(SiderealTime(5106.5) - SiderealTime(5105.5), 0.065710, 0.00001);
+    EXPECT_NEAR(SiderealTime(5105.75) - SiderealTime(5105.5), 6 * 1.00273790935, 0.00001);
 }
 
 TEST(EclipticToEquatorial, WinterSolsticePointAndEquinox) {

@@ -1,7 +1,7 @@
-#include "engine/day_serial.h"
+#include "base/date_time.h"
+#include "base/utf8.h"
 #include "engine/notifications.h"
 #include "engine/sectors.h"
-#include "engine/utf16.h"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +16,16 @@ double at(int h, int m, int s) {
 
 SoundSwitches allOn() {
     SoundSwitches s;
-    s.hourEvents = s.meridEvents = s.dayEvents = s.auverdEvents = true;
+    s.hourSounds = s.meridianSounds = s.daySounds = s.doshaSounds = true;
     s.checked.fill(true);
     return s;
 }
 
-TEST(DayEvents, EachEventSoundsInItsOwnMinuteOnly) {
+TEST(daySounds, EachEventSoundsInItsOwnMinuteOnly) {
     // Sunrise 07:37:40, sunset 16:50:20: noon 12:14:00, midnight 00:14:00.
     const SolarDay day{NormalDay, at(7, 37, 40), at(16, 50, 20)};
     SoundSwitches s;
-    s.dayEvents = true;
+    s.daySounds = true;
     s.checked[24] = s.checked[26] = true;
     struct Case {
         int hour, minute;
@@ -43,11 +43,11 @@ TEST(DayEvents, EachEventSoundsInItsOwnMinuteOnly) {
             << c.hour << ":" << c.minute;
     }
     EXPECT_EQ(DayEventSoundSlot(day, 7, 37, s, true), -1); // quiet tick
-    s.dayEvents = false;
+    s.daySounds = false;
     EXPECT_EQ(DayEventSoundSlot(day, 7, 37, s, false), -1);
 }
 
-TEST(DayEvents, LaterEventOfAMinuteWins) {
+TEST(daySounds, LaterEventOfAMinuteWins) {
     // Made-up days whose events share a minute. Sunrise = sunset = 07:12 puts noon there too.
     EXPECT_EQ(DayEventInMinute({NormalDay, 0.3, 0.3}, 7, 12), NoonEvent);
     // Sunrise 1.7 and sunset 0.7 are both 16:48, and so is midnight (1.2 + 0.5).
@@ -55,7 +55,7 @@ TEST(DayEvents, LaterEventOfAMinuteWins) {
     EXPECT_EQ(DayEventSoundSlot({NormalDay, 1.7, 0.7}, 16, 48, allOn(), false), 27);
 }
 
-TEST(DayEvents, PolarStatesOnlyHaveTheirVisibleMark) {
+TEST(daySounds, PolarStatesOnlyHaveTheirVisibleMark) {
     const SolarDay night{PolarNight, 0.3, 0.7};
     const SolarDay day{PolarDay, 0.3, 0.7};
     const SoundSwitches s = allOn();
@@ -70,13 +70,13 @@ TEST(DayEvents, PolarStatesOnlyHaveTheirVisibleMark) {
 TEST(PeriodSounds, OnlyTheGroupOfTheModeShownSounds) {
     SoundSwitches s;
     s.checked.fill(true);
-    s.hourEvents = true;
+    s.hourSounds = true;
     EXPECT_EQ(PeriodSoundSlot(AnimalMode, 4, s, false), 4); // the Dragon
     EXPECT_EQ(PeriodSoundSlot(MeridianMode, 4, s, false), -1);
-    s.meridEvents = true;
+    s.meridianSounds = true;
     EXPECT_EQ(PeriodSoundSlot(MeridianMode, 4, s, false), 16);
     EXPECT_EQ(PeriodSoundSlot(DoshaMode, 2, s, false), -1);
-    s.auverdEvents = true;
+    s.doshaSounds = true;
     EXPECT_EQ(PeriodSoundSlot(DoshaMode, 2, s, false), 30);
     EXPECT_EQ(PeriodSoundSlot(DoshaMode, 5, s, false), 33);
     EXPECT_EQ(PeriodSoundSlot(DoshaMode, 2, s, true), -1); // quiet tick
@@ -88,7 +88,7 @@ TEST(PeriodSounds, MorningKaphaAndSunriseShareTheMinute) {
     const SolarDay day{NormalDay, 0.2, 0.8}; // sunrise 04:48
     const SectorTimeTable t = SectorTimes(LayoutSectors(day, VariableHours, DoshaMode));
     SoundSwitches s;
-    s.dayEvents = s.auverdEvents = true;
+    s.daySounds = s.doshaSounds = true;
     s.checked[24] = s.checked[30] = true;
     EXPECT_EQ(FindCurrentSector(t, DoshaMode, 4, 47), 1);
     ASSERT_EQ(FindCurrentSector(t, DoshaMode, 4, 48), 2);
@@ -108,16 +108,6 @@ TEST(TrayTip, TextAndCut) {
     EXPECT_TRUE(cut.ends_with("x"));
     // Cyrillic letters count one unit each, CR and LF one each.
     EXPECT_EQ(Utf16Length("Тесмира 1.0\r\n"), 13u);
-}
-
-TEST(Utf16, CountsUnitsAndNeverSplitsACharacter) {
-    EXPECT_EQ(Utf16Length(""), 0u);
-    EXPECT_EQ(Utf16Length("abc"), 3u);
-    EXPECT_EQ(Utf16Length("«Вата»"), 6u);
-    EXPECT_EQ(Utf16Length("\xF0\x9F\x94\x94"), 2u); // a bell, beyond the basic plane
-    EXPECT_EQ(CutToUtf16Units("Час", 2), "Ча");
-    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x94\x94", 2), "a"); // the pair would not fit
-    EXPECT_EQ(CutToUtf16Units("a\xF0\x9F\x94\x94", 3), "a\xF0\x9F\x94\x94");
 }
 
 } // namespace

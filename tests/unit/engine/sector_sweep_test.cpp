@@ -1,6 +1,6 @@
 // Every day of a year at latitudes from pole to pole: the partition must stay a partition.
 #include "astronomy/solar_day.h"
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/sectors.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +82,7 @@ TEST(SectorSweep, EveryDayOfAYearFromPoleToPole) {
     for (const Place& p : kPlaces) {
         for (int n = DayNumber({2024, 1, 1}); n <= DayNumber({2024, 12, 31}); ++n) {
             const CivilDate date = DateOfDayNumber(n);
-            std::tm cal{};
-            cal.tm_year = date.year - 1900;
-            cal.tm_mon = date.month - 1;
-            cal.tm_mday = date.day;
-            const SolarDay day = SolarDayAt(cal, p.utcOffset, p.latitude, p.longitude, UpperLimb);
+            const SolarDay day = SolarDayAt(date, p.utcOffset, p.latitude, p.longitude, UpperLimb);
             polar += day.status != NormalDay;
             for (int hCalc : {ConstantHours, VariableHours, IntegralHours}) {
                 for (int mode : {MeridianMode, AnimalMode, DoshaMode}) {

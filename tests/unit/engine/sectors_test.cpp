@@ -1,4 +1,4 @@
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/sectors.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +88,13 @@ TEST(LayoutSectors, ColoursAndVisibilityFollowTheMode) {
         const SectorLayout l = LayoutSectors(normalDay(0.3, 0.7), VariableHours, mode);
         EXPECT_EQ(l.mode, mode);
         for (int i = 0; i < kSectorCount; ++i) {
-            EXPECT_EQ(l.sectors[i].colour, SectorColours[mode * 12 + i]);
+            EXPECT_EQ(l.sectors[i].colour, ModeOf(mode).colours[i]);
             EXPECT_EQ(l.sectors[i].visible, mode != DoshaMode || i % 2 == 0) << i;
         }
     }
-    EXPECT_EQ(SectorColours[0], 0xFF487C3DU);
-    EXPECT_EQ(SectorColours[12 + 11], 0xFF8FC3F5U);
-    EXPECT_EQ(SectorColours[24 + 10], SectorColours[24 + 11]);
+    EXPECT_EQ(ModeOf(MeridianMode).colours[0], 0xFF487C3DU);
+    EXPECT_EQ(ModeOf(AnimalMode).colours[11], 0xFF8FC3F5U);
+    EXPECT_EQ(ModeOf(DoshaMode).colours[10], ModeOf(DoshaMode).colours[11]);
 }
 
 TEST(LayoutSectors, SolarNoonLateMovesEveryBoundary) {

@@ -11,7 +11,7 @@ const TickGeometry kGeometry{
     {{332, 333}, 342, 9}, {{34, 20}, {35, 20}, {41, 40}, {21, 20}}, {10, 10}};
 
 DateTime at(int y, int mo, int d, int h, int mi, int s = 0) {
-    return DateTime{{y, mo, d}, h, mi, s, 0};
+    return DateTime{y, mo, d, h, mi, s, 0};
 }
 
 // UTC for a fixed offset in whole hours.
@@ -23,25 +23,26 @@ DateTime utcOf(const DateTime& local, int offsetHours) {
 }
 
 struct Place {
-    int shirota, dolgota, offset;
+    int latitudeArcmin, longitudeArcmin, offset;
 };
 const Place kMoscow{3345, 2255, 3};
 const Place kTromso{69 * 60 + 39, 18 * 60 + 58, 2};
 
 TickSettings allSoundsOn(const Place& p) {
     TickSettings s;
-    s.shirota = p.shirota;
-    s.dolgota = p.dolgota;
-    s.sounds.hourEvents = s.sounds.meridEvents = s.sounds.dayEvents = s.sounds.auverdEvents = true;
+    s.latitudeArcmin = p.latitudeArcmin;
+    s.longitudeArcmin = p.longitudeArcmin;
+    s.sounds.hourSounds = s.sounds.meridianSounds = s.sounds.daySounds = s.sounds.doshaSounds =
+        true;
     s.sounds.checked.fill(true);
     return s;
 }
 
 class Ticker {
 public:
-    explicit Ticker(Place p) : place_(p), settings_(allSoundsOn(p)) { tick_.TickPaused = false; }
+    explicit Ticker(Place p) : place_(p), settings_(allSoundsOn(p)) { tick_.resume(); }
     TickResult at(const DateTime& local, double view = 0) {
-        return tick_.TimerTimer(local, utcOf(local, place_.offset), view, settings_, kGeometry);
+        return tick_.advance(local, utcOf(local, place_.offset), view, settings_, kGeometry);
     }
     ClockTick tick_;
     Place place_;
@@ -59,7 +60,7 @@ TEST(ClockTick, FirstTickRunsAQuietPass) {
     EXPECT_EQ(r.pass->dateText, "21.06.2024");
     EXPECT_EQ(r.pass->sunriseText, "03:45");
     EXPECT_DOUBLE_EQ(r.pass->utcOffsetHours, 3.0);
-    EXPECT_FALSE(t.tick_.QuietTick);
+    EXPECT_FALSE(t.tick_.quiet());
 }
 
 TEST(ClockTick, OnePassPerMinuteAndOneAtMidnight) {
@@ -102,7 +103,7 @@ TEST(ClockTick, ForceRefreshShowsThePeriodAgainSilently) {
     const TickResult first = t.at(at(2024, 6, 21, 12, 0, 10));
     ASSERT_TRUE(first.newPeriod);
     EXPECT_FALSE(t.at(at(2024, 6, 21, 12, 0, 20)).newPeriod);
-    t.tick_.ForceRefresh();
+    t.tick_.refresh();
     const TickResult refreshed = t.at(at(2024, 6, 21, 12, 0, 30), 1);
     ASSERT_TRUE(refreshed.pass);
     ASSERT_TRUE(refreshed.newPeriod);
@@ -135,7 +136,7 @@ TEST(ClockTick, DayEventSoundsInItsMinute) {
         const TickResult r = t.at(at(2024, 6, 21, 3, minute, 0));
         if (r.pass->daySoundSlot >= 0) {
             EXPECT_EQ(minute, 44);
-            EXPECT_EQ(r.pass->daySoundSlot, kDayEventSlot + SunriseEvent);
+            EXPECT_EQ(r.pass->daySoundSlot, kSunriseSlot + SunriseEvent);
             ++sounded;
         }
     }
@@ -152,7 +153,7 @@ TEST(ClockTick, PolarDayAndNightShowTheirMarksAndSky) {
     ASSERT_EQ(day.sky.count, 1);
     EXPECT_EQ(day.sky.fills[0].colour0, 0xFFFFF0C8u);
 
-    Ticker winter(Place{kTromso.shirota, kTromso.dolgota, 1});
+    Ticker winter(Place{kTromso.latitudeArcmin, kTromso.longitudeArcmin, 1});
     const MinutePass night = *winter.at(at(2024, 12, 21, 12, 0)).pass;
     EXPECT_EQ(night.sun.status, PolarNight);
     EXPECT_FALSE(night.visible.riseAndSet);
@@ -162,9 +163,9 @@ TEST(ClockTick, PolarDayAndNightShowTheirMarksAndSky) {
     EXPECT_EQ(night.sky.fills[0].colour1, 0xFF464671u);
 }
 
-TEST(ClockTick, TimeViewDecidesHowOftenTheMinuteHandMoves) {
+TEST(ClockTick, SecondsDecideHowOftenTheMinuteHandMoves) {
     Ticker t(kMoscow);
-    t.settings_.timeView = 0;
+    t.settings_.seconds = false;
     const TickResult pass = t.at(at(2024, 6, 21, 9, 15, 30));
     ASSERT_TRUE(pass.timeText);
     EXPECT_EQ(*pass.timeText, "09:15");
@@ -173,29 +174,20 @@ TEST(ClockTick, TimeViewDecidesHowOftenTheMinuteHandMoves) {
     EXPECT_FALSE(quiet.minuteRotation);
     EXPECT_FALSE(quiet.timeText);
 
-    t.settings_.timeView = 1;
+    t.settings_.seconds = true;
     const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, 32));
     EXPECT_EQ(*seconds.timeText, "09:15:32");
     EXPECT_TRUE(seconds.minuteRotation);
-
-    // Any other stored view (a hand-edited file) shows hours and minutes.
-    for (int view : {2, -1}) {
-        t.settings_.timeView = view;
-        const TickResult other = t.at(at(2024, 6, 21, 9, 16 - view, 0));
-        ASSERT_TRUE(other.timeText) << view;
-        EXPECT_EQ(*other.timeText, view == 2 ? "09:14" : "09:17");
-        EXPECT_TRUE(other.minuteRotation);
-    }
 }
 
 TEST(ClockTick, PausedTickDoesNothing) {
     Ticker t(kMoscow);
-    t.tick_.TickPaused = true;
+    t.tick_.pause();
     const TickResult r = t.at(at(2024, 6, 21, 9, 15, 30));
     EXPECT_FALSE(r.ran);
     EXPECT_FALSE(r.pass);
-    EXPECT_EQ(t.tick_.FMinuteStamp, 0);
-    EXPECT_TRUE(t.tick_.QuietTick);
+    EXPECT_EQ(t.tick_.minuteStamp(), 0);
+    EXPECT_TRUE(t.tick_.quiet());
 }
 
 TEST(ViewSelector, SnapsToTheNearestMode) {

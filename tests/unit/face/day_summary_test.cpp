@@ -1,4 +1,4 @@
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "face/day_summary.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "face/description_geometry.h"
 #include "face/description_texts.h"
 #include "face/long_texts.h"
@@ -36,7 +36,7 @@ TEST(DescriptionRequest, ModeDayAndSectorFollowTheSelectorAndTheDate) {
         const SectorRequest r = SectorRequestOf(c.sector, c.view, c.day, constantTimes(mode));
         EXPECT_EQ(r.mode, mode) << c.view;
         EXPECT_EQ(r.dayIndex, c.expected.dayIndex) << c.view;
-        EXPECT_EQ(r.s, c.expected.s) << c.view;
+        EXPECT_EQ(r.period, c.expected.period) << c.view;
         EXPECT_EQ(r.timeSpan, c.expected.timeSpan) << c.view;
     }
 }
@@ -49,51 +49,52 @@ TEST(DescriptionRequest, SpanOfASectorAcrossMidnight) {
 
 TEST(DescriptionTexts, RatHourOnAnOxDayReadsTheLastOfficer) {
     const DescriptionTexts t = SectorTexts({AnimalMode, 1, 0, "(23:00–01:00)"});
-    EXPECT_EQ(t.hourName, "Час Крысы");
+    EXPECT_EQ(t.periodTitle, "Час Крысы");
     EXPECT_EQ(t.timeSpan, "(23:00–01:00)");
-    EXPECT_EQ(t.intText, LongText(LongTable::OfficerTexts, 11));
+    EXPECT_EQ(t.periodText, LongText(LongTable::OfficerTexts, 11));
     EXPECT_TRUE(t.dayShown);
-    EXPECT_EQ(t.dayName, "День Быка");
-    EXPECT_EQ(t.intDay, LongText(LongTable::DayAnimalTexts, 1));
+    EXPECT_EQ(t.dayTitle, "День Быка");
+    EXPECT_EQ(t.dayText, LongText(LongTable::DayAnimalTexts, 1));
     EXPECT_EQ(t.action, "Время сна");
 }
 
 TEST(DescriptionTexts, HeartMeridianOnASunday) {
     const DescriptionTexts t = SectorTexts({MeridianMode, 0, 6, "(11:00–13:00)"});
-    EXPECT_EQ(t.hourName, "Меридиан Сердца");
-    EXPECT_EQ(t.intText, LongText(LongTable::MeridianTexts, 6));
-    EXPECT_EQ(t.dayName, "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
-    EXPECT_EQ(t.intDay, LongText(LongTable::WeekdayTexts, 0));
+    EXPECT_EQ(t.periodTitle, "Меридиан Сердца");
+    EXPECT_EQ(t.periodText, LongText(LongTable::MeridianTexts, 6));
+    EXPECT_EQ(t.dayTitle, "ВОСКРЕСЕНЬЕ — ДЕНЬ СОЛНЦА");
+    EXPECT_EQ(t.dayText, LongText(LongTable::WeekdayTexts, 0));
     EXPECT_EQ(t.action, "Время обеденного перерыва");
 }
 
 TEST(DescriptionTexts, DoshaPeriodHasNoDay) {
     const DescriptionTexts t = SectorTexts({DoshaMode, 6, 2, "(06:00–10:00)"});
-    EXPECT_EQ(t.hourName, "Период «Капха»");
-    EXPECT_EQ(t.intText, LongText(LongTable::DoshaTexts, 2));
+    EXPECT_EQ(t.periodTitle, "Период «Капха»");
+    EXPECT_EQ(t.periodText, LongText(LongTable::DoshaTexts, 2));
     EXPECT_FALSE(t.dayShown);
-    EXPECT_EQ(t.dayName, "");
-    EXPECT_EQ(t.intDay, "");
+    EXPECT_EQ(t.dayTitle, "");
+    EXPECT_EQ(t.dayText, "");
     EXPECT_EQ(t.action, DoshaActionLines[2]);
 }
 
 TEST(DescriptionLayout, RowsFollowTheTextHeights) {
     struct Case {
-        int mode, intHeight, intDayHeight;
+        int mode, periodTextHeight, dayTextHeight;
         DescriptionLayout expected;
     };
     const Case cases[] = {
-        // tInt ends at 54 + 200 = 254; day title 10 below; day text 10 below the title.
+        // The period's text ends at 54 + 200 = 254; day title 10 below; day text 10 below the
+        // title.
         {MeridianMode, 200, 100, {264, 289, 394, 397, 31, 428}},
         {AnimalMode, 30, 0, {94, 119, 124, 127, 31, 158}},
         {DoshaMode, 200, 999, {264, 289, 259, 262, 41, 303}},
         {kSummaryMode, 120, 999, {184, 209, 179, 179, 15, 194}},
     };
     for (const Case& c : cases) {
-        const DescriptionLayout l = LayOutDescription(c.mode, c.intHeight, c.intDayHeight);
-        EXPECT_EQ(l.dayNameTop, c.expected.dayNameTop) << c.mode;
-        EXPECT_EQ(l.intDayTop, c.expected.intDayTop) << c.mode;
-        EXPECT_EQ(l.line2Top, c.expected.line2Top) << c.mode;
+        const DescriptionLayout l = LayOutDescription(c.mode, c.periodTextHeight, c.dayTextHeight);
+        EXPECT_EQ(l.dayTitleTop, c.expected.dayTitleTop) << c.mode;
+        EXPECT_EQ(l.dayTextTop, c.expected.dayTextTop) << c.mode;
+        EXPECT_EQ(l.lineTop, c.expected.lineTop) << c.mode;
         EXPECT_EQ(l.actionTop, c.expected.actionTop) << c.mode;
         EXPECT_EQ(l.actionHeight, c.expected.actionHeight) << c.mode;
         EXPECT_EQ(l.clientHeight, c.expected.clientHeight) << c.mode;

@@ -1,4 +1,4 @@
-#include "engine/day_serial.h"
+#include "base/date_time.h"
 #include "engine/periods.h"
 #include "face/long_texts.h"
 #include "face/text_tables.h"
@@ -73,62 +73,6 @@ TEST(TextTables, SpacingAndDashes) {
     }
 }
 
-TEST(TextTables, FaceTextBlockRowsAndEmptySlots) {
-    struct Row {
-        int row;
-        std::vector<std::string> table;
-    };
-    const Row rows[] = {
-        {RowWeekdayTitles, all(WeekdayTitles)},       {RowDayAnimalTitles, all(DayAnimalTitles)},
-        {RowWeekdayNotes, all(WeekdayNotes)},         {RowDayAnimalNotes, all(DayAnimalNotes)},
-        {RowMeridianTitles, all(MeridianTitles)},     {RowHourTitles, all(HourTitles)},
-        {RowDoshaTitles, all(DoshaTitles)},           {RowMeridianNotes, all(MeridianNotes)},
-        {RowOfficerNotes, all(OfficerNotes)},         {RowActionLines, all(ActionLines)},
-        {RowDoshaActionLines, all(DoshaActionLines)},
-    };
-    for (const Row& r : rows) {
-        for (int i = 0; i < kBlockRowSlots; ++i) {
-            const std::string expected =
-                i < static_cast<int>(r.table.size()) ? r.table[static_cast<size_t>(i)] : "";
-            EXPECT_EQ(FaceTextBlock(r.row, i), expected) << r.row << " " << i;
-        }
-    }
-    for (int i = 0; i < kBlockRowSlots; ++i) {
-        EXPECT_EQ(FaceTextBlock(RowDoshaNotes, i),
-                  i < 6 ? LongText(LongTable::DoshaNotes, i) : std::string());
-    }
-    // An entry counted past twelve reads on in the next rows, as the mode lookups rely on.
-    EXPECT_EQ(FaceTextBlock(RowWeekdayTitles, 12 + 3), DayAnimalTitles[3]);
-    EXPECT_EQ(FaceTextBlock(RowMeridianTitles, 24 + 5), DoshaTitles[5]);
-    EXPECT_EQ(FaceTextBlock(RowActionLines, 12 + 2), DoshaActionLines[2]);
-    EXPECT_EQ(FaceTextBlock(RowDoshaActionLines, 12), "");
-    EXPECT_EQ(FaceTextBlock(-1, 0), "");
-    EXPECT_EQ(FaceTextBlock(0, -1), "");
-}
-
-TEST(TextTables, DescriptionTextBlockTakesTheLongTables) {
-    struct Row {
-        int row;
-        LongTable table;
-        int used;
-    };
-    const Row rows[] = {
-        {RowWeekdayTexts, LongTable::WeekdayTexts, 7},
-        {RowDayAnimalTexts, LongTable::DayAnimalTexts, 12},
-        {RowMeridianTexts, LongTable::MeridianTexts, 12},
-        {RowOfficerTexts, LongTable::OfficerTexts, 12},
-        {RowDoshaTexts, LongTable::DoshaTexts, 6},
-    };
-    for (const Row& r : rows) {
-        for (int i = 0; i < kBlockRowSlots; ++i) {
-            EXPECT_EQ(DescriptionTextBlock(r.row, i),
-                      i < r.used ? LongText(r.table, i) : std::string())
-                << r.row << " " << i;
-        }
-    }
-    EXPECT_EQ(DescriptionTextBlock(kDescriptionRows, 0), "");
-}
-
 TEST(TextTables, ModeLookups) {
     for (int i = 0; i < 12; ++i) {
         EXPECT_EQ(PeriodTitle(MeridianMode, i), MeridianTitles[i]);
@@ -156,7 +100,18 @@ TEST(TextTables, ModeLookups) {
     EXPECT_EQ(DayNote(DoshaMode, 0), "");
     EXPECT_EQ(DayText(DoshaMode, 0), "");
     EXPECT_EQ(PeriodTitle(MeridianMode, 12), "");
+    EXPECT_EQ(PeriodTitle(DoshaMode, 6), "");
+    EXPECT_EQ(ActionLine(DoshaMode, 6), "");
     EXPECT_EQ(PeriodNote(DoshaMode, 6), "");
+    EXPECT_EQ(PeriodText(DoshaMode, 6), "");
+    EXPECT_EQ(DayTitle(MeridianMode, 7), "");
+    EXPECT_EQ(DayText(MeridianMode, 7), "");
+    EXPECT_EQ(DayNote(AnimalMode, -1), "");
+    for (int mode : {-1, kModeCount}) {
+        EXPECT_EQ(PeriodTitle(mode, 0), "") << mode;
+        EXPECT_EQ(ActionLine(mode, 0), "") << mode;
+        EXPECT_EQ(DayTitle(mode, 0), "") << mode;
+    }
     EXPECT_EQ(MonthNameGenitive(0), "");
     EXPECT_EQ(MonthNameGenitive(13), "");
 }

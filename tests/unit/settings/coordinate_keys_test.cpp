@@ -30,26 +30,26 @@ constexpr KeyVerdict Swallow = KeyVerdict::SwallowKey;
 constexpr KeyVerdict Clear = KeyVerdict::ClearCharacter;
 
 const Case cases[] = {
-    {"left arrow after a mark", Lon, East, 0, 0, 3, KeyLeft, 0, Pass},
-    {"right arrow over a selected mark", Lon, East, 1, 2, 3, KeyRight, 0, Pass},
+    {"left arrow after a mark", Lon, East, 0, 0, 3, kKeyLeft, 0, Pass},
+    {"right arrow over a selected mark", Lon, East, 1, 2, 3, kKeyRight, 0, Pass},
 
-    {"backspace after °", Lon, East, 0, 0, 3, KeyBackspace, 0, Swallow},
-    {"backspace after '", Lon, East, 0, 0, 7, KeyBackspace, 0, Swallow},
+    {"backspace after °", Lon, East, 0, 0, 3, kKeyBackspace, 0, Swallow},
+    {"backspace after '", Lon, East, 0, 0, 7, kKeyBackspace, 0, Swallow},
     {"backspace as a character after °", Lon, East, 0, 0, 3, 0, 8, Swallow},
-    {"backspace after a digit", Lon, East, 0, 0, 2, KeyBackspace, 0, Pass},
-    {"backspace at the start", Lon, East, 0, 0, 0, KeyBackspace, 0, Pass},
-    {"backspace over digits", Lon, East, 0, 2, 2, KeyBackspace, 0, Pass},
-    {"backspace over a digit and °", Lon, East, 1, 2, 3, KeyBackspace, 0, Swallow},
-    {"backspace over everything", Lon, East, 0, 9, 9, KeyBackspace, 0, Swallow},
+    {"backspace after a digit", Lon, East, 0, 0, 2, kKeyBackspace, 0, Pass},
+    {"backspace at the start", Lon, East, 0, 0, 0, kKeyBackspace, 0, Pass},
+    {"backspace over digits", Lon, East, 0, 2, 2, kKeyBackspace, 0, Pass},
+    {"backspace over a digit and °", Lon, East, 1, 2, 3, kKeyBackspace, 0, Swallow},
+    {"backspace over everything", Lon, East, 0, 9, 9, kKeyBackspace, 0, Swallow},
     {"backspace: a selection without marks decides, not the caret", Lon, East, 3, 2, 3,
-     KeyBackspace, 0, Pass},
+     kKeyBackspace, 0, Pass},
 
-    {"delete before °", Lon, East, 0, 0, 2, KeyDelete, 0, Swallow},
-    {"delete before '", Lon, East, 0, 0, 6, KeyDelete, 0, Swallow},
-    {"delete before a digit", Lon, East, 0, 0, 5, KeyDelete, 0, Pass},
-    {"delete at the end", Lon, East, 0, 0, 9, KeyDelete, 0, Pass},
-    {"delete over minutes", Lon, East, 4, 2, 6, KeyDelete, 0, Pass},
-    {"delete over minutes and '", Lon, East, 4, 3, 7, KeyDelete, 0, Swallow},
+    {"delete before °", Lon, East, 0, 0, 2, kKeyDelete, 0, Swallow},
+    {"delete before '", Lon, East, 0, 0, 6, kKeyDelete, 0, Swallow},
+    {"delete before a digit", Lon, East, 0, 0, 5, kKeyDelete, 0, Pass},
+    {"delete at the end", Lon, East, 0, 0, 9, kKeyDelete, 0, Pass},
+    {"delete over minutes", Lon, East, 4, 2, 6, kKeyDelete, 0, Pass},
+    {"delete over minutes and '", Lon, East, 4, 3, 7, kKeyDelete, 0, Swallow},
 
     {"digit", Lon, East, 0, 0, 1, 0, U'5', Pass},
     {"space", Lat, North, 0, 0, 1, 0, U' ', Pass},
@@ -73,17 +73,17 @@ const Case cases[] = {
     {"Home moves the caret", Lon, East, 0, 0, 5, KeyHome, 0, Pass},
 
     // Positions count UTF-16 units: the emoji takes two.
-    {"backspace after ° behind an emoji", Lon, "\U0001F600°", 0, 0, 3, KeyBackspace, 0, Swallow},
-    {"caret past the end", Lon, "37°", 0, 0, 100, KeyBackspace, 0, Swallow},
+    {"backspace after ° behind an emoji", Lon, "\U0001F600°", 0, 0, 3, kKeyBackspace, 0, Swallow},
+    {"caret past the end", Lon, "37°", 0, 0, 100, kKeyBackspace, 0, Swallow},
     {"selection past the end", Lon, "37°", 1, 100, 3, 0, U'1', Clear},
-    {"negative positions", Lon, "37°", -5, 0, -5, KeyBackspace, 0, Pass},
-    {"broken UTF-8", Lon, "\xFF\xC2", 0, 0, 2, KeyBackspace, 0, Pass},
+    {"negative positions", Lon, "37°", -5, 0, -5, kKeyBackspace, 0, Pass},
+    {"broken UTF-8", Lon, "\xFF\xC2", 0, 0, 2, kKeyBackspace, 0, Pass},
 };
 
-TEST(edDolgotaKeyDown, DecidesEachKey) {
+TEST(FilterCoordinateKey, DecidesEachKey) {
     for (const Case& c : cases) {
         const CoordinateBoxState state{c.text, c.selectionStart, c.selectionLength, c.caret};
-        EXPECT_EQ(edDolgotaKeyDown(c.box, state, c.keyCode, c.character), c.verdict) << c.what;
+        EXPECT_EQ(FilterCoordinateKey(c.box, state, c.keyCode, c.character), c.verdict) << c.what;
     }
 }
 

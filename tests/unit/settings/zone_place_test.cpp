@@ -146,55 +146,5 @@ TEST_F(ZoneFolder, LooksInBothTablesAndFollowsAliases) {
     EXPECT_EQ(ZonePlaceIn(dir_, "Asia/Calcutta"), (ZonePlace{1352, 5302}));
 }
 
-// TZ set to `value`, or removed for nothing.
-void SetTz(const std::optional<std::string>& value) {
-#ifdef _WIN32
-    _putenv_s("TZ", value ? value->c_str() : ""); // an empty value removes it there
-#else
-    if (value) {
-        setenv("TZ", value->c_str(), 1);
-    } else {
-        unsetenv("TZ");
-    }
-#endif
-}
-
-// The system functions read TZ as the C library does.
-class SystemZone : public testing::Test {
-protected:
-    void SetUp() override {
-        if (const char* tz = std::getenv("TZ")) {
-            saved_ = tz;
-        }
-    }
-    void TearDown() override { SetTz(saved_); }
-    std::optional<std::string> saved_;
-};
-
-TEST_F(SystemZone, NameAndPlaceFollowTz) {
-    SetTz(":Europe/Moscow");
-    EXPECT_EQ(SystemZoneName(), "Europe/Moscow");
-    SetTz("MSK-3");
-    EXPECT_EQ(SystemZonePlace(), std::nullopt);
-
-    if (!fs::exists("/usr/share/zoneinfo/zone1970.tab")) {
-        GTEST_SKIP() << "no zone database on this system";
-    }
-    // The database may move a principal place slightly between releases; a degree is plenty.
-    struct Case {
-        const char* tz;
-        int shirota;
-        int dolgota;
-    };
-    for (const Case& c : {Case{"Europe/Moscow", 3345, 2257}, Case{"America/New_York", 2443, -4440},
-                          Case{":Asia/Kolkata", 1352, 5302}}) {
-        SetTz(c.tz);
-        const auto place = SystemZonePlace();
-        ASSERT_TRUE(place) << c.tz;
-        EXPECT_NEAR(place->shirota, c.shirota, 60) << c.tz;
-        EXPECT_NEAR(place->dolgota, c.dolgota, 60) << c.tz;
-    }
-}
-
 } // namespace
 } // namespace tesmira

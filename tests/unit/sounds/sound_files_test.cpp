@@ -2,7 +2,7 @@
 // quietly and is loud enough without reaching full scale.
 #include "sound_files.h"
 
-#include "app/wav_file.h"
+#include "desktop/wav_file.h"
 
 #include <gtest/gtest.h>
 

@@ -8,25 +8,25 @@
 namespace tesmira {
 namespace {
 
-CALENDAR_DATA Task(std::uint8_t period, std::uint8_t days, double when) {
-    CALENDAR_DATA task;
-    task.Period = period;
-    task.Days = days;
-    task.When = when;
+Task MakeTask(std::uint8_t period, std::uint8_t days, double when) {
+    Task task;
+    task.period = period;
+    task.weekdays = days;
+    task.when = when;
     return task;
 }
 
 // The week of Monday 2024-01-08 ... Sunday 2024-01-14, Monday first.
-bool OnWeekday(const CALENDAR_DATA& task, int weekday) {
+bool OnWeekday(const Task& task, int weekday) {
     return OccursOn(task, TaskSerial(2024, 1, 8 + weekday));
 }
 
 TEST(OccursOn, SpecifiedDaysFollowTheDayBits) {
     for (int w = 0; w < 7; ++w) {
-        EXPECT_FALSE(OnWeekday(Task(SpecifiedDays, 0, 0), w)) << w;
-        EXPECT_EQ(OnWeekday(Task(SpecifiedDays, 65, 0), w), w == 0 || w == 6) << w;
-        EXPECT_EQ(OnWeekday(Task(SpecifiedDays, 1 << w, 0), w), true) << w;
-        EXPECT_EQ(OnWeekday(Task(SpecifiedDays, 128, 0), w), false) << w;
+        EXPECT_FALSE(OnWeekday(MakeTask(SpecifiedDays, 0, 0), w)) << w;
+        EXPECT_EQ(OnWeekday(MakeTask(SpecifiedDays, 65, 0), w), w == 0 || w == 6) << w;
+        EXPECT_EQ(OnWeekday(MakeTask(SpecifiedDays, 1 << w, 0), w), true) << w;
+        EXPECT_EQ(OnWeekday(MakeTask(SpecifiedDays, 128, 0), w), false) << w;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(OccursOn, EachPeriodicity) {
         {"day without a date", Daily, wednesday, nan, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OccursOn(Task(c.period, 127, c.when), c.day), c.occurs) << c.what;
+        EXPECT_EQ(OccursOn(MakeTask(c.period, 127, c.when), c.day), c.occurs) << c.what;
     }
 }
 

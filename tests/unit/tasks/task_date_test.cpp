@@ -25,12 +25,12 @@ TEST(TaskDate, StampsOfKnownSerials) {
         {2958465.5, 9999, 12, 31, 4, 12, 0}, // a Friday
     };
     for (const StampCase& c : cases) {
-        const auto stamp = StampOfSerial(c.serial);
+        const auto stamp = TaskDateTime(c.serial);
         ASSERT_TRUE(stamp) << c.serial;
         EXPECT_EQ(stamp->year, c.year) << c.serial;
         EXPECT_EQ(stamp->month, c.month) << c.serial;
         EXPECT_EQ(stamp->day, c.day) << c.serial;
-        EXPECT_EQ(stamp->weekday, c.weekday) << c.serial;
+        EXPECT_EQ(TaskWeekday(*stamp), c.weekday) << c.serial;
         EXPECT_EQ(stamp->hour, c.hour) << c.serial;
         EXPECT_EQ(stamp->minute, c.minute) << c.serial;
     }
@@ -39,13 +39,13 @@ TEST(TaskDate, StampsOfKnownSerials) {
 TEST(TaskDate, TimeIsRoundedToMillisecondsFirst) {
     // 10:00 built from fractions lies a hair below 10/24 and must not read 09:59.
     const double tenOClock = std::nextafter(45000 + 10.0 / 24, 0.0);
-    EXPECT_EQ(StampOfSerial(tenOClock)->hour, 10);
-    EXPECT_EQ(StampOfSerial(tenOClock)->minute, 0);
+    EXPECT_EQ(TaskDateTime(tenOClock)->hour, 10);
+    EXPECT_EQ(TaskDateTime(tenOClock)->minute, 0);
 
     // Within half a millisecond of midnight: the next day at 00:00.
-    const auto late = StampOfSerial(45000 + (86'400'000 - 0.4) / 86'400'000);
+    const auto late = TaskDateTime(45000 + (86'400'000 - 0.4) / 86'400'000);
     ASSERT_TRUE(late);
-    EXPECT_EQ(late->day, StampOfSerial(45001)->day);
+    EXPECT_EQ(late->day, TaskDateTime(45001)->day);
     EXPECT_EQ(late->hour, 0);
 }
 
@@ -54,7 +54,7 @@ TEST(TaskDate, SerialsOutsideTheCalendarHaveNoStamp) {
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
           -std::numeric_limits<double>::infinity(), 1e300, -1e300, -693593.5, 2958466.0,
           2958465.9999999995}) {
-        EXPECT_FALSE(StampOfSerial(serial)) << serial;
+        EXPECT_FALSE(TaskDateTime(serial)) << serial;
     }
 }
 
@@ -63,7 +63,7 @@ TEST(TaskDate, SerialOfDateAndTimeRoundTrips) {
     EXPECT_EQ(TaskSerial(1899, 12, 30, 12, 0), 0.5);
     EXPECT_EQ(TaskSerial(1899, 12, 29, 6, 0), -1.25);
     for (int minute = 0; minute < 1440; minute += 7) {
-        const auto stamp = StampOfSerial(TaskSerial(2031, 7, 15, minute / 60, minute % 60));
+        const auto stamp = TaskDateTime(TaskSerial(2031, 7, 15, minute / 60, minute % 60));
         ASSERT_TRUE(stamp);
         EXPECT_EQ(stamp->hour * 60 + stamp->minute, minute);
         EXPECT_EQ(stamp->day, 15);

@@ -8,13 +8,13 @@ namespace tesmira {
 namespace {
 
 TEST(TaskItemText, TimeThenDashThenDescription) {
-    CALENDAR_DATA task;
-    task.When = TaskSerial(2025, 3, 12, 9, 30);
-    SetTaskText(task.Desc, "Обед <b>в</b> кафе");
+    Task task;
+    task.when = TaskSerial(2025, 3, 12, 9, 30);
+    SetTaskText(task.description, "Обед <b>в</b> кафе");
     EXPECT_EQ(TaskItemText(task), "09:30 — Обед <b>в</b> кафе");
     // 10:00 built from fractions reads 10:00, not 09:59.
-    task.When = 45000 + 10.0 / 24;
-    SetTaskText(task.Desc, "");
+    task.when = 45000 + 10.0 / 24;
+    SetTaskText(task.description, "");
     EXPECT_EQ(TaskItemText(task), "10:00 — ");
 }
 
@@ -34,9 +34,8 @@ TEST(TimeBoxes, LeadingDigitsAndWrappingSteps) {
 
 TEST(EnablingRules, AddNeedsADescriptionACompleteActionAndForChosenDaysAWeekday) {
     EditorInputs base;
-    base.descText = true;
-    base.msg = true;
-    base.msgText = true;
+    base.descriptionText = true;
+    base.actions[kMessageRow] = {true, true};
     EXPECT_TRUE(EnablingRules(base).add);
 
     struct Case {
@@ -44,25 +43,33 @@ TEST(EnablingRules, AddNeedsADescriptionACompleteActionAndForChosenDaysAWeekday)
         void (*change)(EditorInputs&);
         bool add;
     } cases[] = {
-        {"no description", [](EditorInputs& in) { in.descText = false; }, false},
-        {"message box empty", [](EditorInputs& in) { in.msgText = false; }, false},
-        {"text without its check", [](EditorInputs& in) { in.msg = false; }, false},
+        {"no description", [](EditorInputs& in) { in.descriptionText = false; }, false},
+        {"message box empty", [](EditorInputs& in) { in.actions[kMessageRow].hasText = false; },
+         false},
+        {"text without its check",
+         [](EditorInputs& in) { in.actions[kMessageRow].checked = false; }, false},
         {"power off alone",
          [](EditorInputs& in) {
-             in.msg = false;
-             in.power = true;
+             in.actions[kMessageRow].checked = false;
+             in.actions[kPowerOffRow].checked = true;
          },
          true},
         {"sound with a file",
          [](EditorInputs& in) {
-             in.msg = false;
-             in.play = in.playText = true;
+             in.actions[kMessageRow].checked = false;
+             in.actions[kSoundRow] = {true, true};
          },
          true},
+        {"sound without a file",
+         [](EditorInputs& in) {
+             in.actions[kMessageRow].checked = false;
+             in.actions[kSoundRow] = {true, false};
+         },
+         false},
         {"file with a name",
          [](EditorInputs& in) {
-             in.msg = false;
-             in.open = in.openText = true;
+             in.actions[kMessageRow].checked = false;
+             in.actions[kFileRow] = {true, true};
          },
          true},
         {"chosen days, none checked", [](EditorInputs& in) { in.period = SpecifiedDays; }, false},
@@ -92,13 +99,15 @@ TEST(EnablingRules, AddNeedsADescriptionACompleteActionAndForChosenDaysAWeekday)
 TEST(EnablingRules, LinesFollowTheirChecksWeekdaysFollowThePeriod) {
     EditorInputs in;
     EXPECT_EQ(EnablingRules(in), EditorEnabling{});
-    in.play = in.open = true;
+    in.actions[kSoundRow].checked = in.actions[kFileRow].checked = true;
+    in.actions[kPowerOffRow].checked = true;
     in.period = SpecifiedDays;
     in.itemSelected = true;
     const EditorEnabling on = EnablingRules(in);
-    EXPECT_TRUE(on.playLine);
-    EXPECT_FALSE(on.msgLine);
-    EXPECT_TRUE(on.openLine);
+    EXPECT_TRUE(on.actionLines[kSoundRow]);
+    EXPECT_FALSE(on.actionLines[kMessageRow]);
+    EXPECT_TRUE(on.actionLines[kFileRow]);
+    EXPECT_FALSE(on.actionLines[kPowerOffRow]); // it has no line
     EXPECT_TRUE(on.weekdays);
     EXPECT_FALSE(on.add);
     EXPECT_FALSE(on.edit);

@@ -43,11 +43,11 @@ Bytes NoisyFile(std::size_t count, unsigned seed) {
     return file;
 }
 
-CALENDAR_DATA Named(const std::string& desc, std::uint8_t period, double when) {
-    CALENDAR_DATA task;
-    SetTaskText(task.Desc, desc);
-    task.Period = period;
-    task.When = when;
+Task Named(const std::string& desc, std::uint8_t period, double when) {
+    Task task;
+    SetTaskText(task.description, desc);
+    task.period = period;
+    task.when = when;
     return task;
 }
 
@@ -76,7 +76,7 @@ constexpr const char* NoFullDisk = "no file size limit on Windows to stand in fo
 
 Bytes FileOf(const TaskList& tasks) {
     Bytes file;
-    for (const CALENDAR_DATA& task : tasks) {
+    for (const Task& task : tasks) {
         const TaskRecordBytes bytes = EncodeTask(task);
         file.insert(file.end(), bytes.begin(), bytes.end());
     }
@@ -106,7 +106,7 @@ TEST(TaskFile, TrailingPartialRecordIsIgnoredAndDroppedOnSave) {
     const auto file = TaskFilePath(folder.path());
     Bytes original = NoisyFile(3, 2);
     const Bytes whole = original;
-    original.resize(3 * TaskRecordSize + 100, 0x5A);
+    original.resize(3 * kTaskRecordSize + 100, 0x5A);
     WriteBytes(file, original);
 
     TaskList tasks;
@@ -119,7 +119,7 @@ TEST(TaskFile, TrailingPartialRecordIsIgnoredAndDroppedOnSave) {
 
 TEST(TaskFile, HostileFilesLoadWithoutLosingValidTasks) {
     const Bytes valid = FileOf({Named("первое", Daily, Today), Named("второе", Weekly, Today)});
-    Bytes unterminated(TaskRecordSize, 0xFF); // texts without terminators, code 255, When NaN
+    Bytes unterminated(kTaskRecordSize, 0xFF); // texts without terminators, code 255, When NaN
     Bytes mixed = valid;
     Append(mixed, unterminated);
     Append(mixed, NoisyFile(1, 3));
@@ -130,7 +130,7 @@ TEST(TaskFile, HostileFilesLoadWithoutLosingValidTasks) {
         std::size_t count;
     } cases[] = {
         {"empty file", {}, 0},
-        {"one byte short of a record", Bytes(TaskRecordSize - 1, 0xAB), 0},
+        {"one byte short of a record", Bytes(kTaskRecordSize - 1, 0xAB), 0},
         {"many records", NoisyFile(3000, 4), 3000},
         {"valid tasks among damaged ones", mixed, 4},
     };
@@ -142,7 +142,7 @@ TEST(TaskFile, HostileFilesLoadWithoutLosingValidTasks) {
         EXPECT_TRUE(LoadTasks(tasks, file, Today).read) << c.what;
         ASSERT_EQ(tasks.size(), c.count) << c.what;
         ASSERT_TRUE(SaveTasks(tasks, file)) << c.what;
-        const Bytes whole(c.file.begin(), c.file.begin() + c.count * TaskRecordSize);
+        const Bytes whole(c.file.begin(), c.file.begin() + c.count * kTaskRecordSize);
         EXPECT_EQ(ReadBytes(file), whole) << c.what;
     }
 
@@ -151,9 +151,9 @@ TEST(TaskFile, HostileFilesLoadWithoutLosingValidTasks) {
     TaskList tasks;
     LoadTasks(tasks, folder / "Tesmira.Data", Today);
     ASSERT_EQ(tasks.size(), 4u);
-    EXPECT_EQ(TaskTextToUtf8(tasks[0].Desc), "первое");
-    EXPECT_EQ(TaskTextToUtf8(tasks[1].Desc), "второе");
-    EXPECT_EQ(TaskTextToUtf8(tasks[2].Desc).size(), 300u * 3); // 300 units of U+FFFF
+    EXPECT_EQ(TaskTextToUtf8(tasks[0].description), "первое");
+    EXPECT_EQ(TaskTextToUtf8(tasks[1].description), "второе");
+    EXPECT_EQ(TaskTextToUtf8(tasks[2].description).size(), 300u * 3); // 300 units of U+FFFF
 }
 
 TEST(TaskFile, FileThatCannotBeReadLeavesTheListAsItWas) {
@@ -164,7 +164,7 @@ TEST(TaskFile, FileThatCannotBeReadLeavesTheListAsItWas) {
         const TaskLoadResult loaded = LoadTasks(tasks, file, Today);
         EXPECT_FALSE(loaded.read) << file;
         ASSERT_EQ(tasks.size(), 1u) << file;
-        EXPECT_EQ(TaskTextToUtf8(tasks[0].Desc), "kept");
+        EXPECT_EQ(TaskTextToUtf8(tasks[0].description), "kept");
     }
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
@@ -208,7 +208,7 @@ TEST(TaskFile, PurgedListStaysInMemoryWhenTheRewriteFails) {
     EXPECT_EQ(loaded.purged, 1u);
     EXPECT_FALSE(loaded.rewritten);
     ASSERT_EQ(tasks.size(), 1u);
-    EXPECT_EQ(TaskTextToUtf8(tasks[0].Desc), "new");
+    EXPECT_EQ(TaskTextToUtf8(tasks[0].description), "new");
     EXPECT_EQ(ReadBytes(file), original);
 }
 
@@ -220,8 +220,8 @@ TEST(TaskFile, DeleteTaskClosesTheGapAndIgnoresIndicesOutOfRange) {
     }
     EXPECT_TRUE(DeleteTask(tasks, 1));
     ASSERT_EQ(tasks.size(), 2u);
-    EXPECT_EQ(TaskTextToUtf8(tasks[0].Desc), "a");
-    EXPECT_EQ(TaskTextToUtf8(tasks[1].Desc), "c");
+    EXPECT_EQ(TaskTextToUtf8(tasks[0].description), "a");
+    EXPECT_EQ(TaskTextToUtf8(tasks[1].description), "c");
 }
 
 TEST(TaskFile, AppendedTaskIsAllZero) {
@@ -252,7 +252,7 @@ TEST(TaskFile, SaveThatFailsMidwayLeavesTheOldFileIntact) {
     }
 
     bool saved = true;
-    if (!UnderFileSizeLimit(3 * TaskRecordSize, [&] { saved = SaveTasks(tasks, file); })) {
+    if (!UnderFileSizeLimit(3 * kTaskRecordSize, [&] { saved = SaveTasks(tasks, file); })) {
         GTEST_SKIP() << NoFullDisk;
     }
     EXPECT_FALSE(saved);

@@ -74,14 +74,14 @@ inline void PutDouble(Bytes& bytes, std::size_t at, double value) {
 // after them, stray bits in Actions and Days. Period and When are chosen by the caller so that
 // the record survives the purge.
 inline Bytes NoisyRecord(std::mt19937& random, std::uint8_t period, double when) {
-    Bytes bytes(TaskRecordSize);
+    Bytes bytes(kTaskRecordSize);
     for (auto& b : bytes) {
         b = static_cast<std::uint8_t>(random());
     }
     for (std::size_t field = 0; field < 4; ++field) {
         // Terminate about three fields in four somewhere inside; leave the rest unterminated.
         if (random() % 4 != 0) {
-            const std::size_t unit = random() % TaskTextUnits;
+            const std::size_t unit = random() % kTaskTextUnits;
             bytes[field * 600 + unit * 2] = 0;
             bytes[field * 600 + unit * 2 + 1] = 0;
         }

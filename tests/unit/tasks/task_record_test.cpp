@@ -11,15 +11,15 @@ namespace tesmira {
 namespace {
 
 TEST(TaskRecord, LayoutIsPackedLittleEndian) {
-    CALENDAR_DATA task;
-    task.PlayFile[0] = u'A';
-    task.MsgText[0] = u'\x0411'; // Cyrillic capital Be: both bytes non-zero
-    task.OpenFile[299] = u'\xFFEE';
-    task.Desc[1] = u'z';
-    task.Actions = ActPlay | ActPowerOff;
-    task.Period = Monthly;
-    task.Days = 65;
-    task.When = 36526.5; // 2000-01-01 12:00
+    Task task;
+    task.soundFile[0] = u'A';
+    task.message[0] = u'\x0411'; // Cyrillic capital Be: both bytes non-zero
+    task.fileToOpen[299] = u'\xFFEE';
+    task.description[1] = u'z';
+    task.actions = PlaySoundAction | PowerOffAction;
+    task.period = Monthly;
+    task.weekdays = 65;
+    task.when = 36526.5; // 2000-01-01 12:00
 
     const TaskRecordBytes bytes = EncodeTask(task);
     EXPECT_EQ(bytes[0], 'A');
@@ -42,12 +42,12 @@ TEST(TaskRecord, LayoutIsPackedLittleEndian) {
 TEST(TaskRecord, DecodeEncodeKeepsEveryByte) {
     std::mt19937 random(7);
     for (int round = 0; round < 20; ++round) {
-        test::Bytes raw(TaskRecordSize);
+        test::Bytes raw(kTaskRecordSize);
         for (auto& b : raw) {
             b = static_cast<std::uint8_t>(random());
         }
         const TaskRecordBytes again =
-            EncodeTask(DecodeTask(std::span<const std::uint8_t, TaskRecordSize>(raw)));
+            EncodeTask(DecodeTask(std::span<const std::uint8_t, kTaskRecordSize>(raw)));
         EXPECT_TRUE(std::equal(raw.begin(), raw.end(), again.begin())) << round;
     }
 }

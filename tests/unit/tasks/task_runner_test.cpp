@@ -19,15 +19,15 @@ public:
     std::function<void()> duringMessage;
     bool failEverything = false;
 
-    void PlaySound(const std::string& file) override { Record("play " + file); }
-    void ShowMessage(const std::string& text) override {
+    void playSound(const std::string& file) override { Record("play " + file); }
+    void showMessage(const std::string& text) override {
         Record("message " + text);
         if (duringMessage) {
             duringMessage();
         }
     }
-    void OpenFile(const std::string& file) override { Record("open " + file); }
-    void PowerOff() override { Record("power off"); }
+    void openFile(const std::string& file) override { Record("open " + file); }
+    void powerOff() override { Record("power off"); }
 
 private:
     void Record(const std::string& line) {
@@ -42,15 +42,14 @@ private:
 constexpr std::int64_t At0730 = 1704871800;
 const TaskTick Tick0730{7, 30, TaskSerial(2024, 1, 10)};
 
-CALENDAR_DATA Task(std::uint8_t period, double when, std::uint8_t actions,
-                   const std::string& name) {
-    CALENDAR_DATA task;
-    task.Period = period;
-    task.When = when;
-    task.Actions = actions;
-    SetTaskText(task.PlayFile, name + ".wav");
-    SetTaskText(task.MsgText, name);
-    SetTaskText(task.OpenFile, name + ".txt");
+Task MakeTask(std::uint8_t period, double when, std::uint8_t actions, const std::string& name) {
+    Task task;
+    task.period = period;
+    task.when = when;
+    task.actions = actions;
+    SetTaskText(task.soundFile, name + ".wav");
+    SetTaskText(task.message, name);
+    SetTaskText(task.fileToOpen, name + ".txt");
     return task;
 }
 
@@ -110,45 +109,48 @@ TEST(TaskRunner, DueTestPerPeriodicity) {
         {"daily without a valid When", Daily, 0, 1e300, false},
     };
     for (const Case& c : cases) {
-        CALENDAR_DATA task = Task(c.period, c.when, ActPlay, "x");
-        task.Days = c.days;
+        Task task = MakeTask(c.period, c.when, PlaySoundAction, "x");
+        task.weekdays = c.days;
         EXPECT_EQ(IsTaskDue(task, Tick0730), c.due) << c.what;
     }
 }
 
 TEST(TaskRunner, ActionsRunInBitOrder) {
     EXPECT_EQ(ActionsInOrder(0), std::vector<TaskAction>{});
-    EXPECT_EQ(ActionsInOrder(0xFF),
-              (std::vector<TaskAction>{ActPlay, ActMsg, ActOpen, ActPowerOff}));
-    EXPECT_EQ(ActionsInOrder(ActPowerOff | ActMsg), (std::vector<TaskAction>{ActMsg, ActPowerOff}));
+    EXPECT_EQ(ActionsInOrder(0xFF), (std::vector<TaskAction>{PlaySoundAction, MessageAction,
+                                                             OpenAction, PowerOffAction}));
+    EXPECT_EQ(ActionsInOrder(PowerOffAction | MessageAction),
+              (std::vector<TaskAction>{MessageAction, PowerOffAction}));
 
     RecordingActions actions;
-    RunTaskActions(Task(Daily, 0, ActPowerOff | ActOpen | ActMsg | ActPlay, "a"), actions);
+    RunTaskActions(
+        MakeTask(Daily, 0, PowerOffAction | OpenAction | MessageAction | PlaySoundAction, "a"),
+        actions);
     EXPECT_EQ(actions.log,
               (std::vector<std::string>{"play a.wav", "message a", "open a.txt", "power off"}));
 }
 
 TEST(TaskRunner, ClearedBitsAreSkippedWhateverTheTextHolds) {
     RecordingActions actions;
-    RunTaskActions(Task(Daily, 0, ActOpen, "b"), actions);
-    RunTaskActions(Task(Daily, 0, 0, "c"), actions);
+    RunTaskActions(MakeTask(Daily, 0, OpenAction, "b"), actions);
+    RunTaskActions(MakeTask(Daily, 0, 0, "c"), actions);
     EXPECT_EQ(actions.log, std::vector<std::string>{"open b.txt"});
 }
 
 TEST(TaskRunner, FailedActionIsSilentAndTheRestStillRun) {
     RecordingActions actions;
     actions.failEverything = true;
-    RunTaskActions(Task(Daily, 0, 15, "d"), actions);
+    RunTaskActions(MakeTask(Daily, 0, 15, "d"), actions);
     EXPECT_EQ(actions.log,
               (std::vector<std::string>{"play d.wav", "message d", "open d.txt", "power off"}));
 }
 
 TEST(TaskRunner, PassFiresDueTasksInListOrderOncePerMinute) {
     const TaskList tasks = {
-        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "first"),
-        Task(Daily, TaskSerial(2020, 1, 1, 7, 31), ActPlay, "later"),
-        Task(Once, TaskSerial(2024, 1, 9, 7, 30), ActPlay, "yesterday"),
-        Task(Weekly, TaskSerial(2024, 1, 17, 7, 30), ActMsg | ActPlay, "second"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), PlaySoundAction, "first"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 31), PlaySoundAction, "later"),
+        MakeTask(Once, TaskSerial(2024, 1, 9, 7, 30), PlaySoundAction, "yesterday"),
+        MakeTask(Weekly, TaskSerial(2024, 1, 17, 7, 30), MessageAction | PlaySoundAction, "second"),
     };
     RecordingActions actions;
     std::int32_t last = -1;
@@ -172,9 +174,9 @@ TEST(TaskRunner, NoPassWithoutTheTaskList) {
 // left and finishes the open task's actions.
 TEST(TaskRunner, ListChangedDuringAMessageBox) {
     TaskList tasks = {
-        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActMsg | ActOpen, "one"),
-        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "two"),
-        Task(Daily, TaskSerial(2020, 1, 1, 7, 30), ActPlay, "three"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), MessageAction | OpenAction, "one"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), PlaySoundAction, "two"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), PlaySoundAction, "three"),
     };
     RecordingActions actions;
     actions.duringMessage = [&] {

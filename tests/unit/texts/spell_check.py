@@ -18,7 +18,9 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = pathlib.Path(sys.argv[1]).resolve() if len(sys.argv) > 1 else HERE.parents[2]
-SOURCE_DIRS = ["app", "astronomy", "engine", "face", "resources", "settings", "tasks", "tools"]
+# The folders of the program's and the tools' sources, every layer of the README's table.
+SOURCE_DIRS = ["base", "astronomy", "engine", "face", "tasks", "settings", "desktop", "core",
+               "resources", "platform", "windows", "shell", "tools"]
 CYRILLIC = re.compile(r"[А-Яа-яЁё]")
 WORD = re.compile(r"[А-Яа-яЁё]+(?:-[А-Яа-яЁё]+)*")
 
@@ -91,6 +93,8 @@ def texts():
     metainfo = ROOT / "resources" / "tesmira.metainfo.xml"
     yield metainfo, metainfo_text(metainfo.read_text(encoding="utf-8"))
     for folder in SOURCE_DIRS:
+        if not (ROOT / folder).is_dir():
+            sys.exit(f"spell_check.py: no source folder {folder}/ (the list is out of date)")
         for path in sorted((ROOT / folder).rglob("*")):
             if path.suffix in (".cpp", ".h") and path.is_file():
                 literals = cpp_literals(path.read_text(encoding="utf-8"))

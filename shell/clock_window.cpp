@@ -1,0 +1,203 @@
+#include "shell/clock_window.h"
+
+#include "core/clock.h"
+#include "core/settings_model.h"
+#include "core/settings_store.h"
+#include "core/stored_settings.h"
+#include "engine/notifications.h"
+#include "face/show_period.h"
+#include "platform/taskbar_hints.h"
+#include "windows/face/face_scene.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <cmath>
+
+namespace tesmira {
+namespace {
+
+DateTime utcNow(const Clock& clock) {
+    return DateTimeOfMilliseconds(clock.secondsSince1970() * 1000);
+}
+
+std::vector<Rect> screenRects() {
+    std::vector<Rect> rects;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->geometry();
+        rects.push_back({g.left(), g.top(), g.width(), g.height()});
+    }
+    return rects;
+}
+
+} // namespace
+
+ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings, QWidget* parent)
+    : QGraphicsView(parent), services_(services), settings_(settings), face_(new FaceScene(this)) {
+    setWindowTitle(QStringLiteral("Orvane"));
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Items that turn or scale pictures ask for filtering themselves: with it on for all, every
+    // copy of a cached drawing would take Qt's slower filtered path.
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    setScene(face_);
+    setSceneRect(0, 0, FaceScene::kWidth, FaceScene::kHeight);
+    setFixedSize(FaceScene::kWidth, FaceScene::kHeight);
+
+    connect(face_, &FaceScene::panelPressed, this, &ClockWindow::dragStart);
+    connect(face_, &FaceScene::panelMoved, this, &ClockWindow::dragMove);
+    connect(face_, &FaceScene::panelReleased, this, &ClockWindow::dragEnd);
+    connect(face_, &FaceScene::sectorClicked, this, &ClockWindow::sectorClicked);
+    connect(face_, &FaceScene::centreClicked, this, &ClockWindow::centreClicked);
+    connect(face_, &FaceScene::settingsClicked, this, &ClockWindow::settingsClicked);
+    connect(face_, &FaceScene::closeClicked, this, &ClockWindow::closeClicked);
+    connect(face_, &FaceScene::viewValueChanged, this, &ClockWindow::viewValueChanged);
+    connect(&settings_, &SettingsModel::changed, this, [this] { applySettings(true); });
+
+    placeAtStart();
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &ClockWindow::tick);
+    applySettings(settings_.chosen());
+}
+
+// A position lost off every screen is left to the system.
+void ClockWindow::placeAtStart() {
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 1024, 768);
+    const Point current{screen.left() + (screen.width() - width()) / 2,
+                        screen.top() + (screen.height() - height()) / 2};
+    if (const auto start =
+            StartPosition(settings_.position(), current, width(), height(), screenRects())) {
+        move(start->x, start->y);
+    }
+}
+
+void ClockWindow::start() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    face_->scaleLabelFonts(screen ? screen->logicalDotsPerInchY() : 96);
+    timer_.start();
+}
+
+// Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
+void ClockWindow::showEvent(QShowEvent* event) {
+    SkipTaskbarAndPager(this);
+    QGraphicsView::showEvent(event);
+}
+
+// The selector goes back to the stored mode even when the user had moved it; the redraw that
+// follows is this one, not one per change.
+void ClockWindow::applySettings(bool selectStoredMode) {
+    if (selectStoredMode) {
+        const QSignalBlocker quiet(face_);
+        face_->setViewValue(settings_.settings().interpretationMode);
+    }
+    face_->showSeconds(settings_.settings().showsSeconds());
+    tick_.resume();
+    refresh();
+}
+
+TickSettings ClockWindow::tickSettings() const {
+    const Settings& s = settings_.settings();
+    TickSettings t;
+    t.latitudeArcmin = s.latitudeArcmin;
+    t.longitudeArcmin = s.longitudeArcmin;
+    t.hourLength = s.hourLength;
+    t.sunriseHorizon = s.sunriseHorizon;
+    t.seconds = s.showsSeconds();
+    t.sounds.hourSounds = s.hourSounds;
+    t.sounds.meridianSounds = s.meridianSounds;
+    t.sounds.daySounds = s.daySounds;
+    t.sounds.doshaSounds = s.doshaSounds;
+    for (int i = 0; i < kSoundSlotCount; ++i) {
+        t.sounds.checked[i] = s.sounds[i].on;
+    }
+    return t;
+}
+
+void ClockWindow::tick() {
+    const Clock& clock = *services_.clock;
+    const TickResult r = tick_.advance(clock.local(), utcNow(clock), face_->viewValue(),
+                                       tickSettings(), face_->geometry());
+    if (!r.ran) {
+        return;
+    }
+    if (r.timeText) {
+        face_->showTime(*r.timeText, *r.minuteRotation);
+    }
+    if (r.pass) {
+        face_->showPass(*r.pass);
+        play(r.pass->daySoundSlot);
+    }
+    if (r.newPeriod) {
+        play(r.periodSoundSlot);
+        showPeriod(r.mode, *r.newPeriod);
+    }
+    emit ticked(r.now.hour, r.now.minute, r.dayNumber);
+}
+
+void ClockWindow::showPeriod(int mode, int period) {
+    const MinutePass& pass = tick_.lastPass();
+    const PeriodView v = ShowPeriod(mode, period, pass.dayNumber, pass.times);
+    face_->showPeriod(mode, v);
+    trayTip_ = QString::fromStdString(TrayTipText(v.periodTitle, v.timeSpan, v.action));
+    emit trayTipChanged(trayTip_);
+}
+
+void ClockWindow::play(int slot) {
+    if (slot >= 0 && slot < kSoundSlotCount && services_.sound) {
+        services_.sound->play(settings_.settings().sounds[slot].file);
+    }
+}
+
+void ClockWindow::refresh() {
+    tick_.refresh();
+    tick();
+}
+
+void ClockWindow::viewValueChanged(double value) {
+    const double snapped = SnapViewValue(value);
+    if (snapped != value) {
+        face_->setViewValue(snapped);
+        return;
+    }
+    refresh();
+}
+
+void ClockWindow::dragStart(Qt::MouseButton button, QPointF pos) {
+    if (button != Qt::LeftButton) {
+        return;
+    }
+    dragAnchor_ =
+        QPoint(static_cast<int>(std::trunc(pos.x())), static_cast<int>(std::trunc(pos.y())));
+}
+
+// The clock stands still while it is dragged.
+void ClockWindow::dragMove(Qt::MouseButtons buttons, QPointF pos) {
+    if (!(buttons & Qt::LeftButton) || !dragAnchor_) {
+        return;
+    }
+    const int dx = static_cast<int>(std::trunc(pos.x() - dragAnchor_->x()));
+    const int dy = static_cast<int>(std::trunc(pos.y() - dragAnchor_->y()));
+    move(x() + dx, y() + dy);
+    tick_.pause();
+    moved_ = true;
+}
+
+void ClockWindow::dragEnd() {
+    tick_.resume();
+    dragAnchor_.reset();
+}
+
+void ClockWindow::savePositionIfMoved() {
+    if (moved_ && services_.settings) {
+        SavePosition(*services_.settings, x(), y());
+    }
+}
+
+} // namespace tesmira

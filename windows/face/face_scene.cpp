@@ -1,0 +1,508 @@
+#include "windows/face/face_scene.h"
+
+#include "resources/art_catalog.h"
+#include "windows/face/hand_item.h"
+#include "windows/face/label_item.h"
+#include "windows/face/picture_item.h"
+#include "windows/face/ring_item.h"
+#include "windows/face/sector_geometry.h"
+#include "windows/face/sector_item.h"
+#include "windows/face/shadow_effect.h"
+#include "windows/face/sky_painter.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsProxyWidget>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+#include <cmath>
+
+namespace tesmira {
+namespace {
+
+// Where the parents' own coordinates start, in window coordinates.
+const QPointF kPanelOrigin(30, 293);
+const QPointF kDialOrigin(24, 25);
+const QPointF kCentreOrigin(123, 123);
+
+// The panel's rim: texts keep off it.
+constexpr double kPanelMargin = 3;
+
+// Pictures are rendered from their drawings at build time, at 1x and 2x.
+QString art(const char* name, qreal dpr) {
+    return QStringLiteral(":/art/%1%2.png")
+        .arg(QLatin1String(name), dpr > 1 ? QStringLiteral("@2x") : QString());
+}
+
+QString stripPath(int mode) {
+    return QString::fromLatin1(StripOf(ModeOf(mode).strip).path);
+}
+
+qreal pixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// Shadows are black and cast at 45 degrees; softness 0..1 maps to a blur radius.
+QPointF shadowOffset(double distance) {
+    const double d = distance / std::sqrt(2.0);
+    return {d, d};
+}
+
+double blurRadius(double softness) {
+    return softness * 20;
+}
+
+void castShadow(QGraphicsItem* item, double distance, double softness, double opacity) {
+    auto* effect = new ShadowEffect;
+    effect->setOffset(shadowOffset(distance));
+    effect->setBlurRadius(blurRadius(softness));
+    effect->setColor(QColor(0, 0, 0, qRound(opacity * 255)));
+    item->setGraphicsEffect(effect);
+}
+
+// A glow is a coloured shadow without offset.
+void glow(QGraphicsItem* item, QColor colour) {
+    auto* effect = new ShadowEffect;
+    effect->setOffset(0, 0);
+    effect->setBlurRadius(blurRadius(0.4));
+    colour.setAlphaF(0.9);
+    effect->setColor(colour);
+    item->setGraphicsEffect(effect);
+}
+
+QFont boldFont(const QString& family, double pixelSize) {
+    QFont f(family);
+    f.setPixelSize(qRound(pixelSize));
+    f.setBold(true);
+    return f;
+}
+
+// A circle outline whose stroke lies inside its square, as the design draws it.
+QGraphicsEllipseItem* outline(const QRectF& rect, QColor colour, double stroke,
+                              QGraphicsItem* parent) {
+    const double m = stroke / 2;
+    auto* c = new QGraphicsEllipseItem(
+        QRectF(0, 0, rect.width(), rect.height()).adjusted(m, m, -m, -m), parent);
+    c->setPos(rect.topLeft());
+    c->setPen(QPen(colour, stroke));
+    c->setBrush(Qt::NoBrush);
+    c->setAcceptedMouseButtons(Qt::NoButton);
+    return c;
+}
+
+QGraphicsLineItem* topEdgeLine(const QRectF& rect, QGraphicsItem* parent) {
+    auto* line = new QGraphicsLineItem(0, 1.5, rect.width(), 1.5, parent);
+    line->setPos(rect.topLeft());
+    QPen pen(QColor(0xFF696969), 3);
+    pen.setCapStyle(Qt::RoundCap);
+    line->setPen(pen);
+    return line;
+}
+
+SizeF sizeOf(const PictureItem* p) {
+    return {p->size().width(), p->size().height()};
+}
+
+QString text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+void placeAt(QGraphicsItem* item, PointF p) {
+    item->setPos(p.x, p.y);
+}
+
+} // namespace
+
+// Makes the items in stacking order: each gets the next z value.
+class FaceScene::Maker {
+public:
+    explicit Maker(qreal dpr) : dpr_(dpr) {}
+
+    qreal next() { return ++z_; }
+    qreal dpr() const { return dpr_; }
+
+    PictureItem* picture(const char* name, QRectF windowRect, QPointF parentOrigin,
+                         QGraphicsItem* parent) {
+        auto* p = new PictureItem(windowRect.size(), parent);
+        place(p, name, windowRect, parentOrigin);
+        return p;
+    }
+    // A hand turns about `origin` and casts its own shadow.
+    HandItem* hand(const char* name, QRectF windowRect, QPointF origin, QGraphicsItem* dial) {
+        auto* h = new HandItem(windowRect.size(), dial);
+        place(h, name, windowRect, kDialOrigin);
+        h->setTransformOriginPoint(origin);
+        h->castShadow(shadowOffset(3), blurRadius(0.1), 0.5);
+        return h;
+    }
+    LabelItem* label(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent,
+                     const QFont& font, QColor colour, int flags) {
+        auto* l =
+            new LabelItem(QRectF(QPointF(0, 0), windowRect.size()), font, colour, flags, parent);
+        l->setPos(windowRect.topLeft() - parentOrigin);
+        l->setZValue(next());
+        return l;
+    }
+
+private:
+    void place(PictureItem* p, const char* name, QRectF windowRect, QPointF parentOrigin) {
+        p->setPos(windowRect.topLeft() - parentOrigin);
+        p->setPixmap(renderPicture(art(name, dpr_), windowRect.size(), dpr_));
+        p->setZValue(next());
+    }
+
+    qreal dpr_;
+    qreal z_ = 0;
+};
+
+FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, parent) {
+    Maker make(pixelRatio());
+    panel_ = make.picture("panel", {30, 293, 320, 286}, {0, 0}, nullptr);
+    addItem(panel_);
+    panel_->setHit(PictureItem::Hit::Box);
+    connect(panel_, &PictureItem::pressed, this, &FaceScene::panelPressed);
+    connect(panel_, &PictureItem::moved, this, &FaceScene::panelMoved);
+    connect(panel_, &PictureItem::released, this, [this] { emit panelReleased(); });
+
+    makeDial(make);
+    makePanel(make);
+    makeCentre(make);
+    makeViewSelector(make);
+
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        designSizes_[i] = labels_[i]->font().pixelSize();
+    }
+    // Items that draw shapes, text or a scaled picture keep their drawing, so that a repaint
+    // over them (the minute hand's, every second) only copies it. A picture drawn at its own size
+    // is its own copy, a shadow keeps the picture of its item, and the copy of a turned item (a
+    // hand) Qt would draw anew on every repaint.
+    for (QGraphicsItem* item : items()) {
+        const auto* picture = dynamic_cast<PictureItem*>(item);
+        if ((!picture || picture == periodPicture_) && !item->graphicsEffect()) {
+            item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        }
+    }
+    makePictograms(make.dpr());
+
+    geometry_.frame = {sizeOf(dial_), ring_->rect().width(), ring_->strokeWidth()};
+    geometry_.marks = {sizeOf(sunriseMark_), sizeOf(sunsetMark_), sizeOf(noonMark_),
+                       sizeOf(midnightMark_)};
+    geometry_.hourDot = {hourDot_->rect().width(), hourDot_->rect().height()};
+    hourHandHome_ = hourHand_->pos();
+    const int ring = static_cast<int>(ring_->rect().width());
+    ringSky_ = QImage(ring, ring, QImage::Format_ARGB32_Premultiplied);
+    ringSky_.fill(Qt::transparent);
+    showSeconds(false);
+}
+
+// The sectors, the dial with its ring, marks and hands.
+void FaceScene::makeDial(Maker& make) {
+    const QRectF pieRect(60, 61, 260, 260);
+    for (int i = 0; i < 12; ++i) {
+        sectors_[i] = new SectorItem(i, QRectF(QPointF(0, 0), pieRect.size()), panel_);
+        sectors_[i]->setPos(pieRect.topLeft() - kPanelOrigin);
+        connect(sectors_[i], &SectorItem::clicked, this, &FaceScene::sectorClicked);
+    }
+    for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
+        sectors_[i]->setZValue(make.next());
+    }
+    auto* sectorRim = outline(pieRect.translated(-kPanelOrigin), QColor(0xFFA49C9C), 2, panel_);
+    sectorRim->setZValue(make.next());
+    castShadow(sectorRim, 3, 0.3, 0.6);
+
+    dial_ = make.picture("dial", {24, 25, 332, 333}, kPanelOrigin, panel_);
+    minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
+    minuteHand_->setRotation(30);
+
+    ring_ = new RingItem(QRectF(0, 0, 342, 342), 9, dial_);
+    ring_->setPos(QPointF(19, 20) - kDialOrigin);
+    ring_->setZValue(make.next());
+    ring_->setShadow(1, 0.6);
+    for (const QRectF& edge : {QRectF(18, 19, 344, 344), QRectF(27, 28, 326, 326)}) {
+        outline(edge.translated(-kDialOrigin), QColor(0xFF99968D), 2, dial_)
+            ->setZValue(make.next());
+    }
+
+    midnightMark_ = make.picture("midnight-moon", {83, 317, 21, 20}, kDialOrigin, dial_);
+    sunriseMark_ = make.picture("sunrise-mark", {7, 179, 34, 20}, kDialOrigin, dial_);
+    glow(sunriseMark_, QColor(0xFFFFD700));
+    sunsetMark_ = make.picture("sunset-mark", {312, 265, 35, 20}, kDialOrigin, dial_);
+    glow(sunsetMark_, QColor(0xFFFF0000));
+    noonMark_ = make.picture("noon-sun", {265, 36, 41, 40}, kDialOrigin, dial_);
+    glow(noonMark_, QColor(0xFFFFD700));
+
+    hourDot_ = new QGraphicsEllipseItem(0, 0, 10, 10, dial_);
+    hourDot_->setPos(QPointF(317, 96) - kDialOrigin);
+    hourDot_->setPen(Qt::NoPen);
+    hourDot_->setBrush(QColor(0xFFE51212));
+    hourDot_->setZValue(make.next());
+    castShadow(hourDot_, 3, 0.05, 0.3);
+
+    hourHand_ = make.hand("hour-hand", {181, 59.45, 18, 139}, {9, 139 * 0.95}, dial_);
+    hourHand_->setRotation(90);
+}
+
+// The period picture, the lines, the sun's icons and times, the period texts, gear and cross.
+void FaceScene::makePanel(Maker& make) {
+    periodPicture_ = make.picture("period-start", {45, 380, 289, 162}, kPanelOrigin, panel_);
+    periodPicture_->setOpacity(0.5);
+    periodPicture_->setKeepAspect(true);
+    periodPicture_->setPixmap(
+        renderPicture(art("period-start", make.dpr()), QSizeF(256, 256), make.dpr()));
+
+    topEdgeLine(QRectF(36, 380, 306, 9).translated(-kPanelOrigin), panel_)->setZValue(make.next());
+    actionLine_ = topEdgeLine(QRectF(36, 538, 305, 9).translated(-kPanelOrigin), panel_);
+    actionLine_->setZValue(make.next());
+
+    sunriseIcon_ = make.picture("sunrise-icon", {47, 334, 34, 20}, kPanelOrigin, panel_);
+    sunsetIcon_ = make.picture("sunset-icon", {299, 334, 35, 20}, kPanelOrigin, panel_);
+
+    const QString arial = QStringLiteral("Arial");
+    const QColor lightGrey(0xFFD3D3D3), white(0xFFFFFFFF), moccasin(0xFFFFE4B5);
+    const int centred = Qt::AlignCenter | Qt::TextWordWrap;
+    const int topCentred = Qt::AlignTop | Qt::AlignHCenter | Qt::TextWordWrap;
+    const struct {
+        FaceLabel which;
+        QRectF place;
+        QFont font;
+        QColor colour;
+        int flags;
+    } texts[] = {
+        {FaceLabel::SunriseTime, {35, 358, 60, 19}, boldFont(arial, 18), lightGrey, centred},
+        {FaceLabel::SunsetTime, {284, 358, 63, 19}, boldFont(arial, 18), lightGrey, centred},
+        {FaceLabel::PeriodTitle, {37, 389, 304, 15}, boldFont(arial, 14), white, centred},
+        {FaceLabel::PeriodSpan, {38, 406, 303, 15}, boldFont(arial, 14), white, centred},
+        {FaceLabel::Action, {35, 545, 310, 31}, boldFont(QString(), 14), white, centred},
+        {FaceLabel::PeriodNote, {35, 421, 309, 110}, boldFont(arial, 12), moccasin, topCentred},
+        {FaceLabel::DayTitle, {37, 467, 304, 15}, boldFont(arial, 14), white, centred},
+        {FaceLabel::DayNote, {35, 483, 309, 55}, boldFont(arial, 12), moccasin, topCentred},
+    };
+    for (const auto& t : texts) {
+        labels_[static_cast<int>(t.which)] =
+            make.label(t.place, kPanelOrigin, panel_, t.font, t.colour, t.flags);
+    }
+
+    gear_ = make.picture("gear", {31, 295, 25, 25}, kPanelOrigin, panel_);
+    close_ = make.picture("close", {325.5, 294, 24, 25}, kPanelOrigin, panel_);
+    for (PictureItem* button : {gear_, close_}) {
+        button->setHit(PictureItem::Hit::Box);
+        button->setCursor(Qt::PointingHandCursor);
+    }
+    connect(gear_, &PictureItem::clicked, this, &FaceScene::settingsClicked);
+    connect(close_, &PictureItem::clicked, this, &FaceScene::closeClicked);
+}
+
+// The centre disc with the weekday, the date and the time.
+void FaceScene::makeCentre(Maker& make) {
+    // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
+    // in the disc's labels and be blurred anew every time the seconds change.
+    castShadow(make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_), 3, 0.1, 0.5);
+    centreDisc_ = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    centreDisc_->setHit(PictureItem::Hit::Disc);
+    centreDisc_->setCursor(Qt::PointingHandCursor);
+    connect(centreDisc_, &PictureItem::clicked, this, &FaceScene::centreClicked);
+
+    const QString arial = QStringLiteral("Arial");
+    const QColor ink(0xFF202020);
+    const int centred = Qt::AlignCenter | Qt::TextWordWrap;
+    const struct {
+        FaceLabel which;
+        QRectF place;
+        double size;
+    } texts[] = {
+        {FaceLabel::Weekday, {170, 147, 41, 23}, 18},
+        {FaceLabel::Date, {132, 210, 120, 27}, 18},
+        {FaceLabel::TimeWithSeconds, {121, 175, 139, 29}, 28},
+        {FaceLabel::Time, {121, 170, 139, 42}, 40},
+    };
+    for (const auto& t : texts) {
+        LabelItem* l =
+            make.label(t.place, kCentreOrigin, centreDisc_, boldFont(arial, t.size), ink, centred);
+        l->setOpacity(0.8);
+        labels_[static_cast<int>(t.which)] = l;
+    }
+}
+
+void FaceScene::makeViewSelector(Maker& make) {
+    viewSelector_ = new QScrollBar(Qt::Horizontal);
+    viewSelector_->setRange(0, 200);
+    viewSelector_->setSingleStep(100);
+    viewSelector_->setPageStep(100);
+    viewSelector_->setValue(100);
+    viewSelector_->setFixedSize(67, 6);
+    viewSelector_->setAttribute(Qt::WA_TranslucentBackground);
+    viewSelector_->setStyleSheet(QStringLiteral(
+        "QScrollBar:horizontal { border: none; border-radius: 3px; height: 6px; margin: 0;"
+        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #E1E1E1,"
+        " stop:0.086 #EDEDED, stop:0.903 #EDEDED, stop:1 #E1E1E1); }"
+        "QScrollBar::handle:horizontal { background: #8C93A3; border-radius: 3px;"
+        " min-width: 22px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; border: none; }"
+        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }"));
+    QGraphicsProxyWidget* proxy = addWidget(viewSelector_);
+    proxy->setPos(155, 371);
+    proxy->setZValue(make.next());
+    connect(viewSelector_, &QScrollBar::valueChanged, this,
+            [this](int v) { emit viewValueChanged(v / 100.0); });
+}
+
+void FaceScene::makePictograms(qreal dpr) {
+    const int side = qRound(kPictogramSize * dpr);
+    for (int mode = 0; mode < kModeCount; ++mode) {
+        const QImage strip =
+            QImage(stripPath(mode)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const int height = std::max(1, strip.height());
+        for (int k = 0; k < std::min(strip.width() / height, 12); ++k) {
+            QPixmap p = QPixmap::fromImage(
+                strip.copy(k * height, 0, height, height)
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            p.setDevicePixelRatio(dpr);
+            pictograms_[mode][k] = p;
+        }
+    }
+}
+
+void FaceScene::showPass(const MinutePass& p) {
+    labelItem(FaceLabel::Weekday).setText(text(p.weekdayAbbrev));
+    labelItem(FaceLabel::Date).setText(text(p.dateText));
+    for (QGraphicsItem* item :
+         {static_cast<QGraphicsItem*>(sunriseMark_), static_cast<QGraphicsItem*>(sunsetMark_),
+          static_cast<QGraphicsItem*>(sunriseIcon_), static_cast<QGraphicsItem*>(sunsetIcon_),
+          static_cast<QGraphicsItem*>(&labelItem(FaceLabel::SunriseTime)),
+          static_cast<QGraphicsItem*>(&labelItem(FaceLabel::SunsetTime))}) {
+        item->setVisible(p.visible.riseAndSet);
+    }
+    noonMark_->setVisible(p.visible.noon);
+    midnightMark_->setVisible(p.visible.midnight);
+    placeAt(sunriseMark_, p.marks.sunrise);
+    placeAt(sunsetMark_, p.marks.sunset);
+    placeAt(noonMark_, p.marks.noon);
+    placeAt(midnightMark_, p.marks.midnight);
+    labelItem(FaceLabel::SunriseTime).setText(text(p.sunriseText));
+    labelItem(FaceLabel::SunsetTime).setText(text(p.sunsetText));
+
+    const int mode = p.layout.mode;
+    for (int i = 0; i < kSectorCount; ++i) {
+        const Sector& s = p.layout.sectors[i];
+        SectorItem* sector = sectors_[i];
+        sector->setVisible(s.visible);
+        sector->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
+        const std::optional<int> frame = PictogramFrame(i, mode);
+        sector->setPictogram(frame ? pictograms_[mode][*frame] : QPixmap());
+    }
+
+    // The band changes with the day only; repainting the same band would redraw the ring.
+    if (!(p.sky == paintedSky_)) {
+        PaintSky(ringSky_, p.sky);
+        ring_->setSky(ringSky_);
+        paintedSky_ = p.sky;
+    }
+    ring_->setSkyRotation(p.layout.dialOffset);
+
+    hourHand_->setPos(hourHandHome_);
+    hourHand_->setRotation(p.hourRotation);
+    placeAt(hourDot_, p.hourDot);
+}
+
+void FaceScene::showPeriod(int mode, const PeriodView& v) {
+    LabelItem& note = labelItem(FaceLabel::PeriodNote);
+    LabelItem& dayTitle = labelItem(FaceLabel::DayTitle);
+    LabelItem& dayNote = labelItem(FaceLabel::DayNote);
+    LabelItem& action = labelItem(FaceLabel::Action);
+    labelItem(FaceLabel::PeriodSpan).setText(text(v.timeSpan));
+    labelItem(FaceLabel::PeriodTitle).setText(text(v.periodTitle));
+    dayTitle.setVisible(v.dayShown);
+    dayNote.setVisible(v.dayShown);
+    if (v.dayTitle) {
+        dayTitle.setText(text(*v.dayTitle));
+    }
+    if (v.dayNote) {
+        dayNote.setText(text(*v.dayNote));
+    }
+    note.setText(text(v.periodNote));
+    QRectF noteRect = note.rect();
+    noteRect.setHeight(v.noteHeight);
+    note.setRect(noteRect);
+    actionLine_->setY(v.lineTop);
+    action.setY(v.actionTop);
+    QRectF actionRect = action.rect();
+    actionRect.setHeight(v.actionHeight);
+    action.setRect(actionRect);
+    action.setText(text(v.action));
+    // A note too long for its place takes a slightly smaller font rather than run into the
+    // labels below it or off the panel.
+    const double noteEnd = v.dayShown ? dayTitle.y() : actionLine_->y();
+    note.setRoom(noteEnd - note.y());
+    dayNote.setRoom(actionLine_->y() - dayNote.y());
+    action.setRoom(panel_->size().height() - kPanelMargin - action.y());
+
+    // The period picture: the frame drawn over the panel colour; the box keeps it square.
+    const QPixmap frame = stripFrame(mode, v.picture.frame);
+    QPixmap picture(256, 256);
+    picture.fill(QColor::fromRgba(v.picture.background));
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(picture.rect(), frame);
+    }
+    periodPicture_->setPixmap(picture);
+}
+
+void FaceScene::showTime(const std::string& time, double minuteRotation) {
+    minuteHand_->setRotation(minuteRotation);
+    labelItem(withSeconds_ ? FaceLabel::TimeWithSeconds : FaceLabel::Time).setText(text(time));
+}
+
+void FaceScene::showSeconds(bool withSeconds) {
+    withSeconds_ = withSeconds;
+    labelItem(FaceLabel::Time).setVisible(!withSeconds);
+    labelItem(FaceLabel::TimeWithSeconds).setVisible(withSeconds);
+}
+
+// A strip is some megabytes once decoded and a frame of it is needed only when the period
+// changes: it is read then, not kept.
+QPixmap FaceScene::stripFrame(int mode, int k) const {
+    QImageReader reader(stripPath(mode));
+    const int side = reader.size().height();
+    reader.setClipRect(QRect(k * side, 0, side, side));
+    return QPixmap::fromImage(reader.read());
+}
+
+const PictureItem& FaceScene::picture(FacePicture which) const {
+    switch (which) {
+    case FacePicture::Gear:
+        return *gear_;
+    case FacePicture::Close:
+        return *close_;
+    case FacePicture::CentreDisc:
+        return *centreDisc_;
+    case FacePicture::Panel:
+        break;
+    }
+    return *panel_;
+}
+
+double FaceScene::viewValue() const {
+    return viewSelector_->value() / 100.0;
+}
+
+void FaceScene::setViewValue(double value) {
+    viewSelector_->setValue(qRound(value * 100));
+}
+
+void FaceScene::scaleLabelFonts(double dpi) {
+    if (dpi <= 0) {
+        return;
+    }
+    for (size_t i = 0; i < labels_.size(); ++i) {
+        QFont f = labels_[i]->font();
+        f.setPixelSize(std::max(1, qRound(designSizes_[i] * 96.0 / dpi)));
+        labels_[i]->setFont(f);
+    }
+}
+
+} // namespace tesmira

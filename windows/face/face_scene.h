@@ -1,0 +1,136 @@
+// The clock face: every element of the clock window as a scene item, in window coordinates
+// (379 x 658), with the parents, sizes, stacking, effects, colours and fonts of its design. It
+// shows what the tick computed (a minute's pass, a period, the time); its items are its own.
+#pragma once
+
+#include "engine/dial_geometry.h"
+#include "face/clock_tick.h"
+#include "face/show_period.h"
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPixmap>
+#include <array>
+#include <string>
+
+class QGraphicsEllipseItem;
+class QGraphicsLineItem;
+class QScrollBar;
+
+namespace tesmira {
+
+class HandItem;
+class LabelItem;
+class PictureItem;
+class RingItem;
+class SectorItem;
+
+// The texts of the face.
+enum class FaceLabel {
+    SunriseTime,
+    SunsetTime,
+    PeriodTitle,
+    PeriodSpan,
+    Action,
+    PeriodNote,
+    DayTitle,
+    DayNote,
+    Weekday,
+    Date,
+    TimeWithSeconds,
+    Time,
+};
+inline constexpr int kFaceLabelCount = 12;
+
+// The pictures that take the mouse.
+enum class FacePicture { Panel, Gear, Close, CentreDisc };
+
+class FaceScene : public QGraphicsScene {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 379;
+    static constexpr int kHeight = 658;
+
+    explicit FaceScene(QObject* parent = nullptr);
+
+    // The sizes the tick places marks with.
+    const TickGeometry& geometry() const { return geometry_; }
+
+    // A minute's pass: weekday and date, the sun's marks and times, the sectors of mode
+    // `pass.layout.mode` with their pictograms, the sky band, the hour hand and dot.
+    void showPass(const MinutePass& pass);
+    // The period panel of mode `mode`: titles, notes and action in their rows, and the picture.
+    void showPeriod(int mode, const PeriodView& period);
+    // The time in the label of the time view, and the minute hand.
+    void showTime(const std::string& text, double minuteRotation);
+    // Which time label is shown: with seconds, or hours and minutes.
+    void showSeconds(bool withSeconds);
+
+    // The view selector's value, 0..2 (the scroll bar counts hundredths). Setting it is what the
+    // user's move does: viewValueChanged follows.
+    double viewValue() const;
+    void setViewValue(double value);
+
+    // Label font sizes scaled by 96 / dpi (the designed sizes are for 96 dpi).
+    void scaleLabelFonts(double dpi);
+
+    // What the face shows, for reading: the windows place themselves by it, tests check it.
+    const LabelItem& label(FaceLabel which) const { return *labels_[static_cast<int>(which)]; }
+    const SectorItem& sector(int i) const { return *sectors_[i]; }
+    const PictureItem& picture(FacePicture which) const;
+    // The line above the action.
+    const QGraphicsLineItem& actionLine() const { return *actionLine_; }
+
+signals:
+    void sectorClicked(int index);
+    void centreClicked();
+    void settingsClicked();
+    void closeClicked();
+    void viewValueChanged(double value);
+    // The mouse on the panel, in its coordinates.
+    void panelPressed(Qt::MouseButton button, QPointF pos);
+    void panelMoved(Qt::MouseButtons buttons, QPointF pos);
+    void panelReleased();
+
+private:
+    class Maker;
+    void makeDial(Maker& make);
+    void makePanel(Maker& make);
+    void makeCentre(Maker& make);
+    void makeViewSelector(Maker& make);
+    void makePictograms(qreal dpr);
+    LabelItem& labelItem(FaceLabel which) { return *labels_[static_cast<int>(which)]; }
+    // Frame k of the mode's picture strip, read from the strip when it is needed.
+    QPixmap stripFrame(int mode, int k) const;
+
+    PictureItem* panel_;
+    std::array<SectorItem*, 12> sectors_;
+    PictureItem* dial_;
+    HandItem* minuteHand_;
+    RingItem* ring_;
+    PictureItem* midnightMark_;
+    PictureItem* sunriseMark_;
+    PictureItem* sunsetMark_;
+    PictureItem* noonMark_;
+    QGraphicsEllipseItem* hourDot_;
+    HandItem* hourHand_;
+    PictureItem* periodPicture_;
+    QGraphicsLineItem* actionLine_;
+    PictureItem* sunriseIcon_;
+    PictureItem* sunsetIcon_;
+    PictureItem* gear_;
+    PictureItem* close_;
+    PictureItem* centreDisc_;
+    QScrollBar* viewSelector_;
+    std::array<LabelItem*, kFaceLabelCount> labels_;
+    std::array<double, kFaceLabelCount> designSizes_;
+    // Frame k of each mode's strip at the pictograms' size, scaled once, not per paint.
+    std::array<std::array<QPixmap, 12>, 3> pictograms_;
+    TickGeometry geometry_;
+    QPointF hourHandHome_;
+    bool withSeconds_ = false;
+    QImage ringSky_;     // the band the ring is painted with
+    SkyBand paintedSky_; // the band ringSky_ holds
+};
+
+} // namespace tesmira

@@ -1,0 +1,101 @@
+#include "windows/face/picture_item.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace tesmira {
+
+PictureItem::PictureItem(const QSizeF& size, QGraphicsItem* parent)
+    : QGraphicsObject(parent), size_(size) {
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+void PictureItem::setPixmap(const QPixmap& pixmap) {
+    pixmap_ = pixmap;
+    update();
+}
+
+void PictureItem::setHit(Hit hit) {
+    hit_ = hit;
+    setAcceptedMouseButtons(hit == Hit::None ? Qt::NoButton : Qt::AllButtons);
+}
+
+void PictureItem::setKeepAspect(bool keep) {
+    keepAspect_ = keep;
+    update();
+}
+
+QPainterPath PictureItem::shape() const {
+    QPainterPath path;
+    const QRectF box(QPointF(0, 0), size_);
+    if (hit_ == Hit::Disc) {
+        path.addEllipse(box);
+    } else {
+        path.addRect(box);
+    }
+    return path;
+}
+
+void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    if (pixmap_.isNull()) {
+        return;
+    }
+    QRectF target(QPointF(0, 0), size_);
+    if (keepAspect_) {
+        const QSizeF fitted = pixmap_.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
+        target = QRectF(
+            QPointF((size_.width() - fitted.width()) / 2, (size_.height() - fitted.height()) / 2),
+            fitted);
+    }
+    // Filtering a picture that lands pixel for pixel gives the same pixels as copying it, only
+    // on Qt's slower path.
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, !landsOnPixels(*painter, target));
+    painter->drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
+}
+
+bool PictureItem::landsOnPixels(const QPainter& painter, const QRectF& target) const {
+    const QTransform t = painter.combinedTransform();
+    if (t.type() > QTransform::TxTranslate || target.size() != pixmap_.deviceIndependentSize()) {
+        return false;
+    }
+    const QPointF at = t.map(target.topLeft()) * painter.device()->devicePixelRatio();
+    return at.x() == std::round(at.x()) && at.y() == std::round(at.y());
+}
+
+void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
+    event->accept();
+    emit pressed(event->button(), event->pos());
+}
+
+void PictureItem::mouseMoveEvent(QGraphicsSceneMouseEvent* event) {
+    emit moved(event->buttons(), event->pos());
+}
+
+void PictureItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
+    emit released(event->button(), event->pos());
+    if (event->button() == Qt::LeftButton && shape().contains(event->pos())) {
+        emit clicked();
+    }
+}
+
+QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
+    const QSize pixels = (size * dpr).toSize();
+    QPixmap pixmap(pixels);
+    pixmap.fill(Qt::transparent);
+    if (resource.endsWith(QLatin1String(".svg"))) {
+        QSvgRenderer svg(resource);
+        QPainter p(&pixmap);
+        svg.render(&p, QRectF(QPointF(0, 0), pixels));
+    } else {
+        QPixmap source(resource);
+        if (!source.isNull()) {
+            pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+} // namespace tesmira
