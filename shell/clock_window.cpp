@@ -34,7 +34,7 @@ std::vector<Rect> screenRects() {
 
 ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings, QWidget* parent)
     : QGraphicsView(parent), services_(services), settings_(settings), face_(new FaceScene(this)) {
-    setWindowTitle(QStringLiteral("Orvane"));
+    setWindowTitle(QStringLiteral("Тесмира"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -187,11 +187,18 @@ void ClockWindow::dragMove(Qt::MouseButtons buttons, QPointF pos) {
     move(x() + dx, y() + dy);
     tick_.pause();
     moved_ = true;
+    dragMoved_ = true;
 }
 
+// Stored as the clock is dropped, not only at the window's end: a session that ends without it
+// (the display gone, the session killed) keeps the place.
 void ClockWindow::dragEnd() {
     tick_.resume();
     dragAnchor_.reset();
+    if (dragMoved_) {
+        dragMoved_ = false;
+        savePositionIfMoved();
+    }
 }
 
 void ClockWindow::savePositionIfMoved() {

@@ -74,7 +74,8 @@ private:
     QString trayTip_;
     // Where the drag took the panel, in its coordinates; none while no drag is under way.
     std::optional<QPoint> dragAnchor_;
-    bool moved_ = false;
+    bool moved_ = false;     // during this run
+    bool dragMoved_ = false; // during the drag under way
 };
 
 } // namespace tesmira
