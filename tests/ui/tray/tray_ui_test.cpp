@@ -65,8 +65,8 @@ TEST_F(Tray, SevenItemsTheFirstMatchingTheClock) {
     QStringList texts;
     for (QAction* a : menu().actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"Свернуть", "Настройки...", "Задания...", "Справка...",
-                                  "О Программе...", "-", "Выход"}));
+    EXPECT_EQ(texts, (QStringList{"Свернуть", "Настройки…", "Задания…", "Справка…", "О программе…",
+                                  "-", "Выход"}));
     EXPECT_EQ(menu().actions().size(), kMenuItemCount);
 
     clock->hide();
