@@ -49,8 +49,9 @@ SingleInstance::SingleInstance(const QString& key, QObject* parent)
 }
 
 bool SingleInstance::claim() {
+    // A runtime folder the lock cannot be made in never keeps the clock from starting.
     if (!lock_.tryLock(0)) {
-        return false;
+        return lock_.error() != QLockFile::LockFailedError;
     }
     // With the lock held, a socket file can only be left over from a clock that was killed.
     QLocalServer::removeServer(socketName_);

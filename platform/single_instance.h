@@ -17,7 +17,8 @@ public:
     explicit SingleInstance(const QString& key = QStringLiteral("tesmira"),
                             QObject* parent = nullptr);
 
-    // True when this is the only clock of the session: from now on it answers later starts.
+    // True when this is the only clock of the session (or the lock cannot be made at all): from
+    // now on it answers later starts.
     bool claim();
     // Asks the clock that holds the session to show itself; true once it has answered.
     bool showRunning();

@@ -20,13 +20,13 @@ namespace tesmira {
 namespace {
 
 TEST(QtMessageBoxes, PlainTextOnTopWithOneOkButtonAndTheApplicationTitle) {
-    QGuiApplication::setApplicationDisplayName("Tesmira");
+    QGuiApplication::setApplicationDisplayName("Тесмира");
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
-        EXPECT_EQ(box->windowTitle(), "Tesmira");
+        EXPECT_EQ(box->windowTitle(), "Тесмира");
         EXPECT_EQ(box->text(), "<b>Обед</b>\nпора");
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::Information);
