@@ -23,8 +23,10 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // An information box with one OK button, on top of every window, captioned with the
-    // application title, `text` shown as plain text. Returns when the user has closed it.
-    virtual void showInformation(const std::string& text) = 0;
+    // application title, `text` shown as plain text. Returns when it has closed: true when the
+    // user confirmed it with its button or a key, false when it closed another way (its window's
+    // close button, the program ending).
+    virtual bool showInformation(const std::string& text) = 0;
 };
 
 class UrlOpener {

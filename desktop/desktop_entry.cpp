@@ -42,7 +42,7 @@ std::string AutostartEntry(const std::string& programPath) {
            "Exec=" +
            DesktopExecValue(programPath) +
            "\n"
-           "Icon=tesmira\n"
+           "Icon=io.github.tesmira.Tesmira\n"
            "Terminal=false\n"
            "X-GNOME-Autostart-enabled=true\n";
 }

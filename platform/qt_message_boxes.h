@@ -7,7 +7,7 @@ namespace tesmira {
 
 class QtMessageBoxes : public MessageBoxes {
 public:
-    void showInformation(const std::string& text) override;
+    bool showInformation(const std::string& text) override;
 };
 
 } // namespace tesmira

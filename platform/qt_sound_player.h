@@ -1,11 +1,18 @@
-// WAV playback through one QSoundEffect: each new sound stops the one playing.
+// WAV playback, one sound at a time: each new sound stops the one playing. On Linux the samples go
+// to the audio server over a connection of each sound's own (a server that restarts or comes up
+// after the clock is found again); elsewhere through one QSoundEffect.
 #pragma once
 
-#include <QSoundEffect>
 #include <QString>
 #include <QUrl>
 
 #include "core/services.h"
+
+#ifdef TESMIRA_PULSE
+#include "platform/pulse_sound_output.h"
+#else
+#include <QSoundEffect>
+#endif
 
 namespace tesmira {
 
@@ -16,14 +23,17 @@ public:
 
     void play(const std::string& wavFile) override;
 
-    // The file the player took last, and how far loading it went: a name it refused is never
-    // handed to Qt's loader.
-    QUrl source() const { return effect_.source(); }
-    QSoundEffect::Status status() const { return effect_.status(); }
+    // The file the player last handed on: a name it refused is never handed on.
+    const QUrl& source() const { return source_; }
 
 private:
     QString programFolder_;
+    QUrl source_;
+#ifdef TESMIRA_PULSE
+    PulseSoundOutput output_;
+#else
     QSoundEffect effect_;
+#endif
 };
 
 } // namespace tesmira

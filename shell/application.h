@@ -44,10 +44,10 @@ public:
     Commands& commands() { return *commands_; }
     TrayIcon& tray() { return *tray_; }
 
-    // The settings window (the gear on the clock, the menu's "Настройки..."): on OK the edited
+    // The settings window (the gear on the clock, the menu's «Настройки…»): on OK the edited
     // settings are stored with the autostart switch and the clock shows them at once.
     void editSettings();
-    // The tasks window, centred on the primary screen and modal (the menu's "Задания..."); the
+    // The tasks window, centred on the primary screen and modal (the menu's «Задания…»); the
     // task file is written when it closes after a change.
     void showTasks();
 

@@ -10,9 +10,9 @@
 #include "windows/face/face_scene.h"
 
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <cmath>
 
 namespace tesmira {
 namespace {
@@ -34,7 +34,7 @@ std::vector<Rect> screenRects() {
 
 ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings, QWidget* parent)
     : QGraphicsView(parent), services_(services), settings_(settings), face_(new FaceScene(this)) {
-    setWindowTitle(QStringLiteral("Orvane"));
+    setWindowTitle(QStringLiteral("Тесмира"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("background: transparent; border: none;"));
@@ -49,8 +49,10 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     setSceneRect(0, 0, FaceScene::kWidth, FaceScene::kHeight);
     setFixedSize(FaceScene::kWidth, FaceScene::kHeight);
 
-    connect(face_, &FaceScene::panelPressed, this, &ClockWindow::dragStart);
-    connect(face_, &FaceScene::panelMoved, this, &ClockWindow::dragMove);
+    connect(face_, &FaceScene::panelPressed, this,
+            [this](Qt::MouseButton button, QPointF) { dragStart(button); });
+    connect(face_, &FaceScene::panelMoved, this,
+            [this](Qt::MouseButtons buttons, QPointF) { dragMove(buttons); });
     connect(face_, &FaceScene::panelReleased, this, &ClockWindow::dragEnd);
     connect(face_, &FaceScene::sectorClicked, this, &ClockWindow::sectorClicked);
     connect(face_, &FaceScene::centreClicked, this, &ClockWindow::centreClicked);
@@ -169,29 +171,43 @@ void ClockWindow::viewValueChanged(double value) {
     refresh();
 }
 
-void ClockWindow::dragStart(Qt::MouseButton button, QPointF pos) {
+// A drag follows the pointer's place on the screen. Its place in the window would be stale for an
+// event that the display sent before it had carried out the window's last move (a busy clock),
+// and the clock would run ahead of the pointer.
+bool ClockWindow::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove) {
+        pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void ClockWindow::dragStart(Qt::MouseButton button) {
     if (button != Qt::LeftButton) {
         return;
     }
-    dragAnchor_ =
-        QPoint(static_cast<int>(std::trunc(pos.x())), static_cast<int>(std::trunc(pos.y())));
+    dragAnchor_ = pointer_ - pos();
 }
 
 // The clock stands still while it is dragged.
-void ClockWindow::dragMove(Qt::MouseButtons buttons, QPointF pos) {
+void ClockWindow::dragMove(Qt::MouseButtons buttons) {
     if (!(buttons & Qt::LeftButton) || !dragAnchor_) {
         return;
     }
-    const int dx = static_cast<int>(std::trunc(pos.x() - dragAnchor_->x()));
-    const int dy = static_cast<int>(std::trunc(pos.y() - dragAnchor_->y()));
-    move(x() + dx, y() + dy);
+    move(pointer_ - *dragAnchor_);
     tick_.pause();
     moved_ = true;
+    dragMoved_ = true;
 }
 
+// Stored as the clock is dropped, not only at the window's end: a session that ends without it
+// (the display gone, the session killed) keeps the place.
 void ClockWindow::dragEnd() {
     tick_.resume();
     dragAnchor_.reset();
+    if (dragMoved_) {
+        dragMoved_ = false;
+        savePositionIfMoved();
+    }
 }
 
 void ClockWindow::savePositionIfMoved() {

@@ -7,7 +7,7 @@
 #include "face/clock_tick.h"
 
 #include <QGraphicsView>
-#include <QPointF>
+#include <QPoint>
 #include <QTimer>
 
 namespace tesmira {
@@ -52,14 +52,15 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // The settings as the face shows them: the view selector at the stored mode (when
     // `selectStoredMode`), the time label of the time view, everything redrawn at once.
     void applySettings(bool selectStoredMode);
     void placeAtStart();
-    void dragStart(Qt::MouseButton button, QPointF pos);
-    void dragMove(Qt::MouseButtons buttons, QPointF pos);
+    void dragStart(Qt::MouseButton button);
+    void dragMove(Qt::MouseButtons buttons);
     void dragEnd();
     void viewValueChanged(double value);
     void showPeriod(int mode, int period);
@@ -72,9 +73,12 @@ private:
     FaceScene* face_;
     QTimer timer_;
     QString trayTip_;
-    // Where the drag took the panel, in its coordinates; none while no drag is under way.
+    // The pointer's place on the screen at the mouse event being handled.
+    QPoint pointer_;
+    // Where the drag took the window, from its top left corner; none while no drag is under way.
     std::optional<QPoint> dragAnchor_;
-    bool moved_ = false;
+    bool moved_ = false;     // during this run
+    bool dragMoved_ = false; // during the drag under way
 };
 
 } // namespace tesmira

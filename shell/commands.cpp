@@ -21,6 +21,12 @@ void Commands::toggleClock() {
     clock_.setVisible(!clock_.isVisible());
 }
 
+void Commands::showClock() {
+    clock_.show();
+    clock_.raise();
+    clock_.activateWindow();
+}
+
 void Commands::openSettings(SettingsSender sender) {
     if (sender == SettingsSender::Gear) {
         emit settingsRequested();

@@ -22,6 +22,8 @@ public:
 
     // Hides a shown clock, shows a hidden one (without bringing it to the front).
     void toggleClock();
+    // Shows the clock in front, also when it was hidden: the icon's click, a second start.
+    void showClock();
     void openSettings(SettingsSender sender);
     void openTasks();
     // Opens the help page of the program folder; a missing page opens nothing and says nothing.

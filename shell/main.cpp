@@ -1,33 +1,53 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
+#include "platform/guarded_application.h"
 #include "platform/paths.h"
+#include "platform/single_instance.h"
 #include "platform/system_services.h"
 #include "platform/termination.h"
 #include "shell/application.h"
+#include "shell/commands.h"
+#include "shell/program_setup.h"
+#include "tools/cli/programs.h"
 
-#include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 
 int main(int argc, char** argv) {
+    // --help and --version are answered without a display.
+    const tesmira::CommandLine line = tesmira::ParseCommandLine(tesmira::ClockProgram, argc, argv);
+    if (const std::optional<int> answer = tesmira::AnswerCommandLine(tesmira::ClockProgram, line)) {
+        return *answer;
+    }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Under Wayland the clock goes through XWayland: only there can it place and drag itself.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
 #endif
-    QApplication app(argc, argv);
-    // The application title; no display name, which X11 would append to every caption.
-    QApplication::setApplicationName(QStringLiteral("Tesmira"));
-    // The clock lives on while hidden: only "Выход" ends it.
-    QApplication::setQuitOnLastWindowClosed(false);
+    tesmira::GuardedApplication app(argc, argv);
+    tesmira::SetUpProgram();
+
+    // A start beside a running clock (plain or --show) shows that one and ends.
+    tesmira::SingleInstance instance;
+    if (!instance.claim()) {
+        if (instance.showRunning()) {
+            return 0;
+        }
+        std::fputs("tesmira: the running clock does not answer\n", stderr);
+        return 1;
+    }
     tesmira::QuitOnTerminationSignals();
     try {
         tesmira::SystemServices system;
         tesmira::Application tesmira(system.all(),
                                      {system.programFolder(), tesmira::TaskFileLocation()});
+        QObject::connect(&instance, &tesmira::SingleInstance::showRequested, &tesmira.commands(),
+                         &tesmira::Commands::showClock);
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tesmira"), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+                              QString::fromUtf8(e.what()));
     }
     return 0;
 }

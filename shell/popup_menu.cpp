@@ -17,10 +17,10 @@ PopupMenu::PopupMenu(QWidget* parent) : QMenu(parent) {
         return a;
     };
     showItem = item("showItem", QStringLiteral("Свернуть"));
-    settingsItem = item("settingsItem", QStringLiteral("Настройки..."));
-    tasksItem = item("tasksItem", QStringLiteral("Задания..."));
-    helpItem = item("helpItem", QStringLiteral("Справка..."));
-    aboutItem = item("aboutItem", QStringLiteral("О Программе..."));
+    settingsItem = item("settingsItem", QStringLiteral("Настройки…"));
+    tasksItem = item("tasksItem", QStringLiteral("Задания…"));
+    helpItem = item("helpItem", QStringLiteral("Справка…"));
+    aboutItem = item("aboutItem", QStringLiteral("О программе…"));
     separator = addSeparator();
     separator->setObjectName(QStringLiteral("separator"));
     exitItem = item("exitItem", QStringLiteral("Выход"));

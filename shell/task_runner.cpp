@@ -3,6 +3,9 @@
 #include "core/clock.h"
 #include "core/task_store.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace tesmira {
 
 void ServiceTaskActions::playSound(const std::string& file) {
@@ -11,10 +14,8 @@ void ServiceTaskActions::playSound(const std::string& file) {
     }
 }
 
-void ServiceTaskActions::showMessage(const std::string& text) {
-    if (services_.messages) {
-        services_.messages->showInformation(text);
-    }
+bool ServiceTaskActions::showMessage(const std::string& text) {
+    return !services_.messages || services_.messages->showInformation(text);
 }
 
 void ServiceTaskActions::openFile(const std::string& file) {
@@ -30,7 +31,16 @@ void ServiceTaskActions::powerOff() {
 }
 
 TaskRunner::TaskRunner(const Services& services, const TaskStore& store, QObject* parent)
-    : QObject(parent), services_(services), store_(store), actions_(services) {}
+    : QObject(parent), services_(services), store_(store), actions_(services) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TaskRunner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        actions_.setProgramEnding();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void TaskRunner::runDueTasks(int hour, int minute, int dayNumber) {
     RunDueTasks(lastTaskMinute_, services_.clock->secondsSince1970(), &store_.tasks(),

@@ -1,5 +1,5 @@
 // The task runner of the running program: on every clock tick it fires the due tasks of the task
-// store through the platform services.
+// store through the platform services; once the program is quitting, it fires nothing more.
 #pragma once
 
 #include "core/services.h"
@@ -20,12 +20,15 @@ public:
     explicit ServiceTaskActions(const Services& services) : services_(services) {}
 
     void playSound(const std::string& file) override;
-    void showMessage(const std::string& text) override;
+    bool showMessage(const std::string& text) override;
     void openFile(const std::string& file) override;
     void powerOff() override;
+    bool programEnding() const override { return ending_; }
+    void setProgramEnding() { ending_ = true; }
 
 private:
     Services services_;
+    bool ending_ = false;
 };
 
 class TaskRunner : public QObject {
@@ -35,6 +38,10 @@ public:
     TaskRunner(const Services& services, const TaskStore& store, QObject* parent = nullptr);
 
     std::int32_t lastTaskMinute() const { return lastTaskMinute_; }
+
+protected:
+    // Sees the application's quit before its windows close (an open message box among them).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public slots:
     // The tick's local hour, minute and day number; the seconds since 1970 are read now, at the

@@ -28,7 +28,7 @@ QString TrayToolTip(const QString& tip) {
 }
 
 TrayIcon::TrayIcon(ClockWindow& clock, Commands& commands, QObject* parent)
-    : QObject(parent), clock_(clock) {
+    : QObject(parent), clock_(clock), commands_(commands) {
     icon_.setIcon(programIcon());
     icon_.setToolTip(TrayToolTip(clock.trayTip()));
     connect(&icon_, &QSystemTrayIcon::activated, this,
@@ -54,9 +54,7 @@ void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason, QPoint cursor)
     if (reason == QSystemTrayIcon::Context) {
         openMenu(cursor);
     } else if (reason == QSystemTrayIcon::Trigger) {
-        clock_.show();
-        clock_.raise();
-        clock_.activateWindow();
+        commands_.showClock();
     }
 }
 

@@ -34,6 +34,7 @@ private:
     void removeIcon();
 
     ClockWindow& clock_;
+    Commands& commands_;
     PopupMenu menu_;
     QSystemTrayIcon icon_;
 };

@@ -34,20 +34,28 @@ std::vector<TaskAction> ActionsInOrder(std::uint8_t actions) {
 }
 
 void RunTaskActions(const Task& task, TaskActions& actions) {
+    // A box that failed or was closed without its button was not confirmed.
+    bool confirmed = true;
     for (TaskAction action : ActionsInOrder(task.actions)) {
+        if (actions.programEnding()) {
+            return;
+        }
         try {
             switch (action) {
             case PlaySoundAction:
                 actions.playSound(TaskTextToUtf8(task.soundFile));
                 break;
             case MessageAction:
-                actions.showMessage(TaskTextToUtf8(task.message));
+                confirmed = false;
+                confirmed = actions.showMessage(TaskTextToUtf8(task.message));
                 break;
             case OpenAction:
                 actions.openFile(TaskTextToUtf8(task.fileToOpen));
                 break;
             case PowerOffAction:
-                actions.powerOff();
+                if (confirmed) {
+                    actions.powerOff();
+                }
                 break;
             }
         } catch (...) {
@@ -61,7 +69,7 @@ void RunDueTasks(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, const T
     if (!StartTaskPass(lastTaskMinute, unixSeconds, tasks != nullptr)) {
         return;
     }
-    for (std::size_t i = 0; i < tasks->size(); ++i) {
+    for (std::size_t i = 0; i < tasks->size() && !actions.programEnding(); ++i) {
         if (IsTaskDue((*tasks)[i], tick)) {
             const Task task = (*tasks)[i];
             RunTaskActions(task, actions);

@@ -10,14 +10,18 @@
 namespace tesmira {
 
 // What the platform does for a due task. Implementations report nothing: a failed action is
-// silent. ShowMessage returns when the user has closed the box.
+// silent.
 class TaskActions {
 public:
     virtual ~TaskActions() = default;
     virtual void playSound(const std::string& file) = 0;
-    virtual void showMessage(const std::string& text) = 0;
+    // Returns when the box has closed: true when the user confirmed it with its button or key,
+    // false when it went another way (its window closed, the program ending).
+    virtual bool showMessage(const std::string& text) = 0;
     virtual void openFile(const std::string& file) = 0;
     virtual void powerOff() = 0;
+    // True once the program is ending: from then on no action runs.
+    virtual bool programEnding() const = 0;
 };
 
 // The readings taken at the start of the clock tick.
@@ -40,12 +44,14 @@ bool IsTaskDue(const Task& task, const TaskTick& tick);
 std::vector<TaskAction> ActionsInOrder(std::uint8_t actions);
 
 // Carries out the task's actions in that order. An action that throws is skipped silently and the
-// rest still run.
+// rest still run. None runs once the program is ending, and a power-off after a message only when
+// the user confirmed that message.
 void RunTaskActions(const Task& task, TaskActions& actions);
 
 // One call per clock tick. `tasks` is the program's list, null before it is read. The list may
 // change while a message box is open (the tasks window stays usable), so the count is read again
-// before each record and each due record is copied before its actions run.
+// before each record and each due record is copied before its actions run. The pass stops when
+// the program is ending.
 void RunDueTasks(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, const TaskList* tasks,
                  const TaskTick& tick, TaskActions& actions);
 

@@ -55,9 +55,10 @@ void RecordingSoundPlayer::play(const std::string& wavFile) {
     Append(log_, "play " + wavFile);
 }
 
-void RecordingMessageBoxes::showInformation(const std::string& text) {
+bool RecordingMessageBoxes::showInformation(const std::string& text) {
     shown.push_back(text);
     Append(log_, "message " + text);
+    return confirmed;
 }
 
 bool RecordingUrlOpener::open(const std::string& target) {

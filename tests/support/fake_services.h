@@ -49,7 +49,8 @@ class RecordingMessageBoxes : public MessageBoxes {
 public:
     explicit RecordingMessageBoxes(CallLog* log = nullptr) : log_(log) {}
     std::vector<std::string> shown;
-    void showInformation(const std::string& text) override;
+    bool confirmed = true; // what every box returns
+    bool showInformation(const std::string& text) override;
 
 private:
     CallLog* log_;

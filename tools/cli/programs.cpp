@@ -6,7 +6,13 @@ namespace tesmira {
 
 namespace {
 
-constexpr std::array<std::string_view, 1> ClockExamples{"tesmira"};
+constexpr std::array<OptionHelp, 1> ClockOptions{{
+    {"--show", "",
+     "show the clock of this session in front, also when it was hidden (the same as starting "
+     "the program again); start it when none runs"},
+}};
+
+constexpr std::array<std::string_view, 2> ClockExamples{"tesmira", "tesmira --show"};
 
 constexpr std::array<FileHelp, 4> ClockFiles{{
     {"~/.config/Tesmira V1.0/Data.conf",
@@ -80,8 +86,10 @@ const ProgramHelp ClockProgram{
     "The clock plays sounds when periods begin and at sunrise, sunset, noon and midnight, runs the "
     "scheduled tasks (a sound, a message, opening a file, switching the computer off) and lives in "
     "the notification area; without one, a right click on its panel opens its menu. It keeps "
-    "running while hidden and ends with \"Выход\" in its menu or with the session.",
-    {},
+    "running while hidden and ends with \"Выход\" in its menu or with the session.\n\n"
+    "There is one clock per user session: starting the program again, from the menu or a "
+    "terminal, shows the running clock in front and ends at once with status 0.",
+    ClockOptions,
     ClockExamples,
     ClockFiles,
     "tesmira-sun(1), tesmira-face(1)",

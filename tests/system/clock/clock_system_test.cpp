@@ -84,6 +84,8 @@ TEST_F(ClockOnTheDesktop, StaysOffTheTaskbarAndThePager) {
     const QString states = Tool("xprop", {"-id", clock.window(), "_NET_WM_STATE"});
     EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_TASKBAR")) << states.toStdString();
     EXPECT_TRUE(states.contains("_NET_WM_STATE_SKIP_PAGER")) << states.toStdString();
+    // The name window lists and screen readers give it.
+    EXPECT_EQ(Tool("xdotool", {"getwindowname", clock.window()}), "Тесмира");
 }
 
 TEST_F(ClockOnTheDesktop, MovesWithThePanelAndStoresThePositionOnlyAfterADrag) {

@@ -34,7 +34,7 @@ extra=$(cd "$root/usr/bin" && ls | grep -v -x -e tesmira -e tesmira-sun -e tesmi
 [ -z "$extra" ] || fail "programs that do not belong in the package: $extra"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6multimedia6 libqt6svg6 qt6-translations-l10n tzdata \
+for needed in libqt6widgets6 libpulse0 libqt6svg6 qt6-translations-l10n tzdata \
   fonts-liberation; do
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done

@@ -105,7 +105,7 @@ TEST(InstalledPackage, RunsFromItsRootAndFindsItsHelpPageAndSounds) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !WindowsOf(clock).isEmpty(); }, 10000));
     const QString window = WindowsOf(clock).first();
 
-    // The menu from a right click on the panel (no notification area here), then "Справка...",
+    // The menu from a right click on the panel (no notification area here), then «Справка…»,
     // its fourth item.
     const QPoint panel = TopLeft(window) + QPoint(190, 460);
     Xdotool({"mousemove", QString::number(panel.x()), QString::number(panel.y()), "click", "3"});

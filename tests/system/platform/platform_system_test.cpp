@@ -8,10 +8,10 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include <cmath>
 #include <csignal>
 
 #include "tests/support/monitor_recording.h"
+#include "tests/support/tone.h"
 
 #include <gtest/gtest.h>
 
@@ -35,38 +35,13 @@ TEST(PowerOff, ReachesLogindAsANonInteractivePowerOff) {
     EXPECT_EQ(ReadFile(log), "PowerOff false\n");
 }
 
-constexpr int Rate = 48000;
-
-// A 16-bit mono WAV file of a sine tone.
-void WriteTone(const QString& path, double seconds, double hertz) {
-    int samples = int(seconds * Rate);
-    QByteArray data;
-    for (int i = 0; i < samples; ++i) {
-        auto v = qint16(std::lround(16000 * std::sin(2 * M_PI * hertz * i / Rate)));
-        data.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
-    }
-    auto u32 = [](quint32 v) {
-        QByteArray b;
-        for (int i = 0; i < 4; ++i)
-            b.append(char(v >> (8 * i)));
-        return b;
-    };
-    auto u16 = [&](quint16 v) { return u32(v).left(2); };
-    QByteArray wav = "RIFF" + u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-                     u32(Rate) + u32(Rate * 2) + u16(2) + u16(16) + "data" + u32(data.size()) +
-                     data;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(wav);
-}
-
 class SoundTest : public testing::Test {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
             GTEST_SKIP() << "run through scripts/desktop-parts --audio";
-        WriteTone(folder.filePath("short.wav"), 0.6, 1000);
-        WriteTone(folder.filePath("long.wav"), 3.0, 660);
+        ASSERT_TRUE(WriteTone(folder.filePath("short.wav"), 0.6, 1000));
+        ASSERT_TRUE(WriteTone(folder.filePath("long.wav"), 3.0, 660));
     }
     QTemporaryDir folder;
 };

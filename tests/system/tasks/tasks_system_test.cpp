@@ -86,7 +86,7 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("PULSE_SERVER") ||
         logindLog.isEmpty())
         GTEST_SKIP() << "run through scripts/desktop-parts --display --audio --logind";
-    QGuiApplication::setApplicationDisplayName("Tesmira");
+    QGuiApplication::setApplicationDisplayName("Тесмира");
 
     // xdg-open as the desktop would run it, recording its argument instead of opening.
     QTemporaryDir scratch;
@@ -167,7 +167,7 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     clockWindow.tick();
 
     ASSERT_TRUE(boxSeen);
-    EXPECT_EQ(boxTitle, "Tesmira");
+    EXPECT_EQ(boxTitle, "Тесмира");
     EXPECT_EQ(boxText, "Пора обедать\n<b>не жирно</b>");
     EXPECT_GT(shareOnScreen, 0.95);
     EXPECT_GT(soundSeconds, 0.7);

@@ -335,15 +335,22 @@ TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) 
     c.fakes.clock.advance(60'000);
     w.tick();
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
+    c.fakes.settings.written.clear();
     Mouse(w, QEvent::MouseButtonRelease, onPanel + QPoint(30, -20), Qt::LeftButton, {});
     w.tick();
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:01");
 
-    c.fakes.settings.written.clear();
-    w.savePositionIfMoved();
+    // Stored as it is dropped; a click without a move stores nothing.
     EXPECT_EQ(c.fakes.settings.written, (std::vector<std::string>{"Left", "Top"}));
     EXPECT_EQ(c.fakes.settings.values["Left"].text, "130");
     EXPECT_EQ(c.fakes.settings.values["Top"].text, "30");
+    c.fakes.settings.written.clear();
+    Mouse(w, QEvent::MouseButtonPress, onPanel, Qt::LeftButton, Qt::LeftButton);
+    Mouse(w, QEvent::MouseButtonRelease, onPanel, Qt::LeftButton, {});
+    EXPECT_TRUE(c.fakes.settings.written.empty());
+
+    w.savePositionIfMoved();
+    EXPECT_EQ(c.fakes.settings.written, (std::vector<std::string>{"Left", "Top"}));
 }
 
 TEST(Hidden, TheTimerKeepsTicking) {

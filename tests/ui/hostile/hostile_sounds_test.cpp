@@ -1,7 +1,9 @@
 // Sound names that point at folders, devices, pipes, missing or damaged files: the player
 // returns at once, plays nothing, and the next sound still starts. Qt's loader waits for ever on
-// a file that ends before its sound or never ends, and the next sound then waits for it.
+// a file that ends before its sound or never ends, and the next sound then waits for it. The
+// player uses that loader only when an audio server answers (scripts/desktop-parts --audio).
 #include "platform/qt_sound_player.h"
+#include "tests/support/monitor_recording.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,11 +62,15 @@ QByteArray Number(quint32 value) {
     return bytes;
 }
 
-// A tenth of a second of 16-bit mono silence at 48 kHz, `cut` bytes short of its header's size.
+// A tenth of a second of a 16-bit mono 1 kHz square wave at 48 kHz, `cut` bytes short of its
+// header's size.
 QByteArray Wave(int cut = 0) {
     const QByteArray format = QByteArray("fmt ") + Number(16) + QByteArray("\x01\0\x01\0", 4) +
                               Number(48000) + Number(96000) + QByteArray("\x02\0\x10\0", 4);
-    const QByteArray samples(9600, '\0');
+    QByteArray samples;
+    for (int i = 0; i < 4800; ++i) {
+        samples.append(i % 48 < 24 ? QByteArray("\x40\x1f", 2) : QByteArray("\xc0\xe0", 2));
+    }
     QByteArray file = "RIFF" + Number(4 + format.size() + 8 + samples.size()) + "WAVE" + format +
                       "data" + Number(samples.size()) + samples;
     file.chop(cut);
@@ -78,6 +84,8 @@ void Write(const QString& path, const QByteArray& bytes) {
 }
 
 TEST(HostileSounds, NamesThatCannotPlayReturnAtOnceAndHoldUpNoLaterSound) {
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER"))
+        GTEST_SKIP() << "run through scripts/desktop-parts --audio";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QDir dir(folder.path());
@@ -108,17 +116,18 @@ TEST(HostileSounds, NamesThatCannotPlayReturnAtOnceAndHoldUpNoLaterSound) {
         SCOPED_TRACE(name);
         EXPECT_LT(play(name), kReturns);
         QTest::qWait(100); // the loader's turn
-        // Nothing of the name reaches the loader: it still holds the last whole sound, if any.
+        // Nothing of the name is handed on: the last sound handed on is the last whole one.
         EXPECT_TRUE(player.source().isEmpty() || player.source() == whole);
         EXPECT_LT(play("whole.wav"), kReturns);
         EXPECT_EQ(player.source(), whole);
-        // The next sound is loaded completely.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return player.status() == QSoundEffect::Ready; }, 5000))
-            << player.status();
     }
     EXPECT_LT(play(std::string(10 << 20, 'a')), kReturns);
+    // After all of them the next sound is heard.
+    MonitorRecording recorder;
     EXPECT_LT(play("whole.wav"), kReturns);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return player.status() == QSoundEffect::Ready; }, 5000));
+    QTest::qWait(1500);
+    recorder.Stop();
+    EXPECT_GT(recorder.LoudSeconds(0.05), 0.04) << recorder.Timeline(0.05).toStdString();
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,13 @@ namespace tesmira {
 namespace {
 
 TEST(QtMessageBoxes, PlainTextOnTopWithOneOkButtonAndTheApplicationTitle) {
-    QGuiApplication::setApplicationDisplayName("Tesmira");
+    QGuiApplication::setApplicationDisplayName("Тесмира");
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         seen = true;
-        EXPECT_EQ(box->windowTitle(), "Tesmira");
+        EXPECT_EQ(box->windowTitle(), "Тесмира");
         EXPECT_EQ(box->text(), "<b>Обед</b>\nпора");
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::Information);
@@ -34,8 +36,30 @@ TEST(QtMessageBoxes, PlainTextOnTopWithOneOkButtonAndTheApplicationTitle) {
         EXPECT_EQ(box->standardButton(box->buttons().first()), QMessageBox::Ok);
         box->buttons().first()->click();
     });
-    QtMessageBoxes().showInformation("<b>Обед</b>\r\nпора");
+    EXPECT_TRUE(QtMessageBoxes().showInformation("<b>Обед</b>\r\nпора"));
     EXPECT_TRUE(seen);
+}
+
+// A quitting program closes every window, the box among them: that is no confirmation.
+TEST(QtMessageBoxes, ConfirmedOnlyByItsButtonOrAKey) {
+    const struct {
+        const char* how;
+        std::function<void(QMessageBox*)> close;
+        bool confirmed;
+    } cases[] = {
+        {"button", [](QMessageBox* box) { box->buttons().first()->click(); }, true},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, true},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, true},
+        {"window closed", [](QMessageBox* box) { box->close(); }, false},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            c.close(box);
+        });
+        EXPECT_EQ(QtMessageBoxes().showInformation("Обед"), c.confirmed) << c.how;
+    }
 }
 
 TEST(TargetUrl, AddressesAsTheyStandEverythingElseAsAFile) {
@@ -83,7 +107,7 @@ TEST(QtUrlOpener, HandsTheResolvedUrlToTheDesktop) {
                                       QUrl("mailto:support@example.org")}));
 }
 
-// Names that cannot play never reach Qt's loader: nothing is loading or loaded afterwards.
+// Names that cannot play are never handed on.
 TEST(QtSoundPlayer, MissingEmptyAndUnplayableFilesAreNeverLoaded) {
     QtSoundPlayer player("/nonexistent");
     for (const std::string& name :
@@ -92,7 +116,6 @@ TEST(QtSoundPlayer, MissingEmptyAndUnplayableFilesAreNeverLoaded) {
         player.play(name);
         QCoreApplication::processEvents();
         EXPECT_TRUE(player.source().isEmpty()) << name;
-        EXPECT_EQ(player.status(), QSoundEffect::Null) << name;
     }
 }
 

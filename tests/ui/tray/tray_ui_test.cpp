@@ -1,8 +1,10 @@
 // The popup menu, its commands and the icon's callbacks, on the offscreen platform (which has no
 // notification area, so the clock's panel also opens the menu).
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -65,8 +67,8 @@ TEST_F(Tray, SevenItemsTheFirstMatchingTheClock) {
     QStringList texts;
     for (QAction* a : menu().actions())
         texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(texts, (QStringList{"Свернуть", "Настройки...", "Задания...", "Справка...",
-                                  "О Программе...", "-", "Выход"}));
+    EXPECT_EQ(texts, (QStringList{"Свернуть", "Настройки…", "Задания…", "Справка…", "О программе…",
+                                  "-", "Выход"}));
     EXPECT_EQ(menu().actions().size(), kMenuItemCount);
 
     clock->hide();
@@ -209,10 +211,16 @@ TEST_F(Tray, WindowEndStoresThePositionOnlyAfterADragAndRemovesTheIcon) {
     // Another run, dragged by 20, 15.
     Start();
     clock->move(100, 120);
-    FaceScene& face = clock->face();
-    emit face.panelPressed(Qt::LeftButton, {50, 60});
-    emit face.panelMoved(Qt::LeftButton, {70, 75});
-    emit face.panelReleased();
+    // The left button on the panel, as the pointer gives it to the window.
+    const auto mouse = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, at, clock->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(clock->viewport(), &e);
+    };
+    const QPoint onPanel(190, 565);
+    mouse(QEvent::MouseButtonPress, onPanel, Qt::LeftButton);
+    mouse(QEvent::MouseMove, onPanel + QPoint(20, 15), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, onPanel + QPoint(20, 15), {});
     const QPoint dragged = clock->pos();
     EXPECT_EQ(dragged, QPoint(120, 135));
     commands->windowEnd();

@@ -28,6 +28,8 @@ TEST(AutostartEntry, IsAnApplicationEntryRunningThePath) {
     EXPECT_EQ(entry.rfind("[Desktop Entry]\n", 0), 0u);
     EXPECT_NE(entry.find("\nType=Application\n"), std::string::npos);
     EXPECT_NE(entry.find("\nExec=\"/usr/bin/tesmira\"\n"), std::string::npos);
+    // The icon the package installs under hicolor.
+    EXPECT_NE(entry.find("\nIcon=io.github.tesmira.Tesmira\n"), std::string::npos);
 }
 
 } // namespace

@@ -125,5 +125,41 @@ TEST(IsCompleteWavFile, OnlyRegularFilesAndLinksToThem) {
     }
 }
 
+// The player hands the samples to the audio server as they stand, in the format the file states.
+TEST(ReadWavSamples, FormatAndPlaceOfTheSamples) {
+    auto two = [](std::uint16_t v) { return Bytes{char(v & 0xFF), char(v >> 8)}; };
+    // Stereo 32-bit floating point at 44.1 kHz in an extensible format, after a list chunk.
+    const Bytes extensible =
+        Chunk("fmt ", two(0xFFFE) + two(2) + Number(44100) + Number(352800) + two(8) + two(32) +
+                          two(22) + two(32) + Number(3) + two(3) + Bytes(14, 'x'));
+    const struct {
+        const char* what;
+        Bytes bytes;
+        WavSamples samples;
+    } cases[] = {
+        {"16-bit PCM", Wave(Format() + Sound()), {1, 1, 48000, 16, false, 44, 480}},
+        {"big-endian",
+         Wave(Format(true) + Chunk("data", Bytes(8, 0), true), "RIFX"),
+         {1, 1, 48000, 16, true, 44, 8}},
+        {"extensible",
+         Wave(Chunk("LIST", "INFO") + extensible + Sound()),
+         {3, 2, 44100, 32, false, 12 + 12 + 48 + 8, 480}},
+        {"a format too short", Wave(Chunk("fmt ", "ab") + Sound()), {0, 0, 0, 0, false, 30, 480}},
+    };
+    Scratch scratch;
+    for (const auto& c : cases) {
+        const auto read = ReadWavSamples(scratch.Write("sound.wav", c.bytes));
+        ASSERT_TRUE(read) << c.what;
+        EXPECT_EQ(read->encoding, c.samples.encoding) << c.what;
+        EXPECT_EQ(read->channels, c.samples.channels) << c.what;
+        EXPECT_EQ(read->sampleRate, c.samples.sampleRate) << c.what;
+        EXPECT_EQ(read->bitsPerSample, c.samples.bitsPerSample) << c.what;
+        EXPECT_EQ(read->bigEndian, c.samples.bigEndian) << c.what;
+        EXPECT_EQ(read->offset, c.samples.offset) << c.what;
+        EXPECT_EQ(read->size, c.samples.size) << c.what;
+    }
+    EXPECT_FALSE(ReadWavSamples(scratch.Write("sound.wav", Wave(Format()))));
+}
+
 } // namespace
 } // namespace tesmira

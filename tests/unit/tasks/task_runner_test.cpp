@@ -18,16 +18,20 @@ public:
     std::vector<std::string> log;
     std::function<void()> duringMessage;
     bool failEverything = false;
+    bool confirmed = true; // what every message box returns
+    bool ending = false;
 
     void playSound(const std::string& file) override { Record("play " + file); }
-    void showMessage(const std::string& text) override {
+    bool showMessage(const std::string& text) override {
         Record("message " + text);
         if (duringMessage) {
             duringMessage();
         }
+        return confirmed;
     }
     void openFile(const std::string& file) override { Record("open " + file); }
     void powerOff() override { Record("power off"); }
+    bool programEnding() const override { return ending; }
 
 private:
     void Record(const std::string& line) {
@@ -137,12 +141,45 @@ TEST(TaskRunner, ClearedBitsAreSkippedWhateverTheTextHolds) {
     EXPECT_EQ(actions.log, std::vector<std::string>{"open b.txt"});
 }
 
+// A message box that failed was never confirmed: the power-off after it does not run.
 TEST(TaskRunner, FailedActionIsSilentAndTheRestStillRun) {
     RecordingActions actions;
     actions.failEverything = true;
     RunTaskActions(MakeTask(Daily, 0, 15, "d"), actions);
-    EXPECT_EQ(actions.log,
-              (std::vector<std::string>{"play d.wav", "message d", "open d.txt", "power off"}));
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"play d.wav", "message d", "open d.txt"}));
+    actions.log.clear();
+    RunTaskActions(MakeTask(Daily, 0, PlaySoundAction | PowerOffAction, "e"), actions);
+    EXPECT_EQ(actions.log, (std::vector<std::string>{"play e.wav", "power off"}));
+}
+
+TEST(TaskRunner, PowerOffAfterAMessageOnlyWhenTheUserConfirmedIt) {
+    const struct {
+        bool confirmed;
+        std::vector<std::string> log;
+    } cases[] = {
+        {true, {"message f", "open f.txt", "power off"}},
+        {false, {"message f", "open f.txt"}},
+    };
+    for (const auto& c : cases) {
+        RecordingActions actions;
+        actions.confirmed = c.confirmed;
+        RunTaskActions(MakeTask(Daily, 0, MessageAction | OpenAction | PowerOffAction, "f"),
+                       actions);
+        EXPECT_EQ(actions.log, c.log) << c.confirmed;
+    }
+}
+
+// The program quits while a box is open: neither the rest of that task nor the next due task run.
+TEST(TaskRunner, NothingRunsOnceTheProgramIsEnding) {
+    const TaskList tasks = {
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), MessageAction | OpenAction, "one"),
+        MakeTask(Daily, TaskSerial(2020, 1, 1, 7, 30), PlaySoundAction | PowerOffAction, "two"),
+    };
+    RecordingActions actions;
+    actions.duringMessage = [&] { actions.ending = true; };
+    std::int32_t last = -1;
+    RunDueTasks(last, At0730 + 2, &tasks, Tick0730, actions);
+    EXPECT_EQ(actions.log, std::vector<std::string>{"message one"});
 }
 
 TEST(TaskRunner, PassFiresDueTasksInListOrderOncePerMinute) {

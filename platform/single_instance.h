@@ -1,0 +1,38 @@
+// One clock per user session. The first start holds a lock file and listens on a local socket in
+// the runtime folder; a later start asks it over that socket to show itself and ends. A lock or a
+// socket left behind by a clock that was killed does not block the next start.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace tesmira {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // Names the lock and the socket after `key` in the user's runtime folder.
+    explicit SingleInstance(const QString& key = QStringLiteral("tesmira"),
+                            QObject* parent = nullptr);
+
+    // True when this is the only clock of the session (or the lock cannot be made at all): from
+    // now on it answers later starts.
+    bool claim();
+    // Asks the clock that holds the session to show itself; true once it has answered.
+    bool showRunning();
+
+signals:
+    // A later start asked for the clock.
+    void showRequested();
+
+private:
+    void answer(QLocalSocket* socket);
+
+    QString socketName_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+} // namespace tesmira
