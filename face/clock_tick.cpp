@@ -41,6 +41,10 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
 
 } // namespace
 
+int MillisecondsToNextTick(const DateTime& local, bool seconds) {
+    return (seconds ? 1000 : (60 - local.second) * 1000) - local.millisecond;
+}
+
 void ClockTick::refresh() {
     minuteStamp_ = 0;
     currentPeriod_ = -2;

@@ -60,8 +60,7 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     connect(&settings_, &SettingsModel::changed, this, [this] { applySettings(true); });
 
     placeAtStart();
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &ClockWindow::tick);
+    connect(&timer_, &WallClockTimer::timeout, this, &ClockWindow::tick);
     applySettings(settings_.chosen());
 }
 
@@ -81,7 +80,9 @@ void ClockWindow::placeAtStart() {
 void ClockWindow::start() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     face_->scaleLabelFonts(screen ? screen->logicalDotsPerInchY() : 96);
-    timer_.start();
+    started_ = true;
+    timer_.start(
+        MillisecondsToNextTick(services_.clock->local(), settings_.settings().showsSeconds()));
 }
 
 // Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
@@ -120,10 +121,17 @@ TickSettings ClockWindow::tickSettings() const {
     return t;
 }
 
+// Between two wake-ups nothing on the face changes: a second, or a minute without seconds. The
+// time is read anew at each one, so a wake-up after sleep or a set clock shows the new time.
 void ClockWindow::tick() {
     const Clock& clock = *services_.clock;
-    const TickResult r = tick_.advance(clock.local(), utcNow(clock), face_->viewValue(),
-                                       tickSettings(), face_->geometry());
+    const DateTime local = clock.local();
+    const TickSettings settings = tickSettings();
+    if (started_) {
+        timer_.start(MillisecondsToNextTick(local, settings.seconds));
+    }
+    const TickResult r =
+        tick_.advance(local, utcNow(clock), face_->viewValue(), settings, face_->geometry());
     if (!r.ran) {
         return;
     }
@@ -189,9 +197,11 @@ void ClockWindow::dragMove(Qt::MouseButtons buttons, QPointF pos) {
     moved_ = true;
 }
 
+// A minute that began during the drag is shown at once.
 void ClockWindow::dragEnd() {
     tick_.resume();
     dragAnchor_.reset();
+    tick();
 }
 
 void ClockWindow::savePositionIfMoved() {

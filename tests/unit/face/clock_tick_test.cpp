@@ -180,6 +180,23 @@ TEST(ClockTick, SecondsDecideHowOftenTheMinuteHandMoves) {
     EXPECT_TRUE(seconds.minuteRotation);
 }
 
+TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinute) {
+    struct Case {
+        int second, millisecond;
+        bool seconds;
+        int wait;
+    } const cases[] = {
+        {0, 0, false, 60000}, {0, 1, false, 59999}, {30, 250, false, 29750}, {59, 999, false, 1},
+        {59, 0, false, 1000}, {0, 0, true, 1000},   {59, 999, true, 1},      {17, 400, true, 600},
+    };
+    for (const Case& c : cases) {
+        DateTime local = at(2024, 6, 21, 23, 59, c.second);
+        local.millisecond = c.millisecond;
+        EXPECT_EQ(MillisecondsToNextTick(local, c.seconds), c.wait)
+            << c.second << "." << c.millisecond << (c.seconds ? " with seconds" : "");
+    }
+}
+
 TEST(ClockTick, PausedTickDoesNothing) {
     Ticker t(kMoscow);
     t.tick_.pause();
