@@ -452,8 +452,11 @@ void FaceScene::showPeriod(int mode, const PeriodView& v) {
     periodPicture_->setPixmap(picture);
 }
 
+// Qt repaints a turned item even when the turn is the same.
 void FaceScene::showTime(const std::string& time, double minuteRotation) {
-    minuteHand_->setRotation(minuteRotation);
+    if (minuteRotation != minuteHand_->rotation()) {
+        minuteHand_->setRotation(minuteRotation);
+    }
     labelItem(withSeconds_ ? FaceLabel::TimeWithSeconds : FaceLabel::Time).setText(text(time));
 }
 

@@ -174,10 +174,13 @@ TEST(ClockTick, SecondsDecideHowOftenTheMinuteHandMoves) {
     EXPECT_FALSE(quiet.minuteRotation);
     EXPECT_FALSE(quiet.timeText);
 
+    // With seconds it moves in steps of 5 s.
     t.settings_.seconds = true;
-    const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, 32));
-    EXPECT_EQ(*seconds.timeText, "09:15:32");
-    EXPECT_TRUE(seconds.minuteRotation);
+    for (const auto [second, step] : {std::pair{32, 30}, {34, 30}, {35, 35}, {59, 55}}) {
+        const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, second));
+        EXPECT_EQ(*seconds.timeText, "09:15:" + std::to_string(second));
+        EXPECT_DOUBLE_EQ(*seconds.minuteRotation, (15 / 60.0 + step / 3600.0) * 360) << second;
+    }
 }
 
 TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinute) {
