@@ -2,7 +2,6 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace tesmira {
@@ -84,15 +83,9 @@ QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
     const QSize pixels = (size * dpr).toSize();
     QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
-    if (resource.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(resource);
-        QPainter p(&pixmap);
-        svg.render(&p, QRectF(QPointF(0, 0), pixels));
-    } else {
-        QPixmap source(resource);
-        if (!source.isNull()) {
-            pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
+    const QPixmap source(resource);
+    if (!source.isNull()) {
+        pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
