@@ -1,6 +1,7 @@
 #include "windows/face/picture_item.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 
@@ -83,9 +84,11 @@ QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
     const QSize pixels = (size * dpr).toSize();
     QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
-    const QPixmap source(resource);
+    // Read as an image: a pixmap read from a file stays in Qt's pixmap cache as well.
+    const QImage source = QImage(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!source.isNull()) {
-        pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pixmap = QPixmap::fromImage(
+            source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
