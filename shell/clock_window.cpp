@@ -77,12 +77,13 @@ void ClockWindow::placeAtStart() {
     }
 }
 
+// The first wake-up comes with the next second in either time view: what connects to ticked()
+// after the start (the task runner) still sees the minute the program started in.
 void ClockWindow::start() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     face_->scaleLabelFonts(screen ? screen->logicalDotsPerInchY() : 96);
     started_ = true;
-    timer_.start(
-        MillisecondsToNextTick(services_.clock->local(), settings_.settings().showsSeconds()));
+    timer_.start(MillisecondsToNextTick(services_.clock->local(), true));
 }
 
 // Every show maps the window anew, and a window manager forgets the states of a withdrawn window.

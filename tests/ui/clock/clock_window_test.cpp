@@ -361,6 +361,7 @@ TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
     Clock c;
     c.fakes.clock.set(Solstice(12, 0, 1), 3 * 3600);
     c.Open();
+    QTest::qWait(1500); // the first wake-up, a second after the start
     c.fakes.clock.advance(60'000);
     QTest::qWait(1500);
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
