@@ -8,6 +8,10 @@
 namespace tesmira {
 namespace {
 
+// With seconds the minute hand moves every 5 s, by half a degree, about a pixel at its tip: a turn
+// every second, too small to see, would repaint the hand's whole box each time.
+constexpr int kHandStepSeconds = 5;
+
 double timeOfDay(const DateTime& t) {
     return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
            double(kMsPerDay);
@@ -41,6 +45,10 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
 
 } // namespace
 
+int MillisecondsToNextTick(const DateTime& local, bool seconds) {
+    return (seconds ? 1000 : (60 - local.second) * 1000) - local.millisecond;
+}
+
 void ClockTick::refresh() {
     minuteStamp_ = 0;
     currentPeriod_ = -2;
@@ -60,7 +68,8 @@ TickResult ClockTick::advance(const DateTime& local, const DateTime& utc, double
 
     const double minuteRotation = MinuteHandRotation(local.minute, local.second);
     if (settings.seconds) {
-        r.minuteRotation = minuteRotation;
+        r.minuteRotation =
+            MinuteHandRotation(local.minute, local.second - local.second % kHandStepSeconds);
         r.timeText = FormatClockTime(local);
     }
 

@@ -1,7 +1,7 @@
-// The clock's tick as a state machine: once a second it is given the local and UTC time and
-// says what the face must show; once a minute it runs the pass that recomputes the sun, the
-// sectors and the marks; on a change of the current sector it names the period to show and the
-// sound to play. The window only applies the result.
+// The clock's tick as a state machine: at each new second (or minute, without seconds) it is
+// given the local and UTC time and says what the face must show; once a minute it runs the pass
+// that recomputes the sun, the sectors and the marks; on a change of the current sector it names
+// the period to show and the sound to play. The window only applies the result.
 #pragma once
 
 #include "astronomy/solar_day.h"
@@ -66,6 +66,10 @@ struct TickResult {
     int mode = 0;
     int periodSoundSlot = -1;
 };
+
+// Milliseconds from `local` to the next tick: the next whole second when the time shows seconds,
+// else the next whole minute, when the face changes.
+int MillisecondsToNextTick(const DateTime& local, bool seconds);
 
 class ClockTick {
 public:

@@ -1,7 +1,8 @@
 // The pictures and picture strips compiled into the program, with their own sizes, as
 // resources/CMakeLists.txt lists and renders them. Every picture is at ":/art/<name>.svg" (its
 // source), ":/art/<name>.png" (its own size) and ":/art/<name>@2x.png" (twice that); each strip is
-// one PNG of square frames side by side.
+// one PNG of square frames side by side, and each frame k is also alone beside it, at
+// "<strip>-<k>.png", and as the dial's pictogram at "<strip>-<k>-<side>px.png", 36 and 72 px.
 #pragma once
 
 #include "engine/modes.h"

@@ -30,16 +30,32 @@ Application::Application(const Services& services, const ProgramPlaces& places)
     clock_ = std::make_unique<ClockWindow>(services_, *settings_);
     clock_->show();
     clock_->start();
-    description_ = std::make_unique<DescriptionWindow>();
-    settingsDialog_ =
-        std::make_unique<SettingsDialog>(services_, places.programFolder, links.coordinatesPage);
+    description_ =
+        OnFirstUse<DescriptionWindow>([] { return std::make_unique<DescriptionWindow>(); });
+    // Opening the settings closes the description window.
+    settingsDialog_ = OnFirstUse<SettingsDialog>(
+        [this, folder = places.programFolder, page = links.coordinatesPage] {
+            auto dialog = std::make_unique<SettingsDialog>(services_, folder, page);
+            QObject::connect(dialog.get(), &SettingsDialog::opening, clock_.get(), [this] {
+                if (DescriptionWindow* d = description_.built()) {
+                    d->close();
+                }
+            });
+            return dialog;
+        });
     tasks_->load(Today(*services_.clock));
-    tasksDialog_ = std::make_unique<TasksDialog>(*tasks_, *services_.clock, places.programFolder);
-    about_ = std::make_unique<AboutDialog>(links, services_.opener);
+    // Every way of closing the tasks window ends in finished(): then a changed list is written.
+    tasksDialog_ = OnFirstUse<TasksDialog>([this, folder = places.programFolder] {
+        auto dialog = std::make_unique<TasksDialog>(*tasks_, *services_.clock, folder);
+        QObject::connect(dialog.get(), &QDialog::finished, tasks_.get(), &TaskStore::saveChanges);
+        return dialog;
+    });
+    about_ = OnFirstUse<AboutDialog>(
+        [this, links] { return std::make_unique<AboutDialog>(links, services_.opener); });
 
     ClockWindow* clock = clock_.get();
     QObject::connect(clock, &ClockWindow::closeClicked, clock, &QWidget::hide);
-    LinkDescription(*clock, *description_, *services_.clock);
+    LinkDescription(*clock, description_, *services_.clock);
 
     // The notification-area icon, its menu and the commands.
     commands_ = std::make_unique<Commands>(*clock_, services_.opener);
@@ -56,13 +72,9 @@ Application::Application(const Services& services, const ProgramPlaces& places)
         Qt::QueuedConnection);
     QObject::connect(
         commands, &Commands::tasksRequested, clock, [this] { showTasks(); }, Qt::QueuedConnection);
-    QObject::connect(commands, &Commands::aboutRequested, about_.get(), &AboutDialog::showAbout,
-                     Qt::QueuedConnection);
-    // Every way of closing the tasks window ends in finished(): then a changed list is written.
-    QObject::connect(tasksDialog_.get(), &QDialog::finished, tasks_.get(), &TaskStore::saveChanges);
-    // Opening the settings closes the description window.
-    QObject::connect(settingsDialog_.get(), &SettingsDialog::opening, description_.get(),
-                     &QWidget::close);
+    QObject::connect(
+        commands, &Commands::aboutRequested, clock, [this] { about_->showAbout(); },
+        Qt::QueuedConnection);
 
     // The runner starts after the clock's first tick, as the tasks it runs were read after it.
     taskRunner_ = std::make_unique<TaskRunner>(services_, *tasks_);
@@ -70,6 +82,22 @@ Application::Application(const Services& services, const ProgramPlaces& places)
 }
 
 Application::~Application() = default;
+
+DescriptionWindow& Application::description() {
+    return *description_;
+}
+
+SettingsDialog& Application::settingsDialog() {
+    return *settingsDialog_;
+}
+
+TasksDialog& Application::tasksDialog() {
+    return *tasksDialog_;
+}
+
+AboutDialog& Application::about() {
+    return *about_;
+}
 
 // The data folder is made with the settings, as it always was, so that the task file finds it.
 void Application::editSettings() {

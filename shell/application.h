@@ -1,9 +1,10 @@
-// The running program: it owns the settings model and the task store, creates its windows once in
-// the order the clock expects (the clock first, then the description, settings, tasks and about
-// windows) and wires them to the services and to each other.
+// The running program: it owns the settings model and the task store, creates the clock at start
+// and the description, settings, tasks and about windows each on its first use, and wires them to
+// the services and to each other.
 #pragma once
 
 #include "core/services.h"
+#include "shell/on_first_use.h"
 
 #include <QString>
 #include <filesystem>
@@ -37,10 +38,11 @@ public:
     SettingsModel& settings() { return *settings_; }
     TaskStore& tasks() { return *tasks_; }
     ClockWindow& clock() { return *clock_; }
-    DescriptionWindow& description() { return *description_; }
-    SettingsDialog& settingsDialog() { return *settingsDialog_; }
-    TasksDialog& tasksDialog() { return *tasksDialog_; }
-    AboutDialog& about() { return *about_; }
+    // Built on the first call.
+    DescriptionWindow& description();
+    SettingsDialog& settingsDialog();
+    TasksDialog& tasksDialog();
+    AboutDialog& about();
     Commands& commands() { return *commands_; }
     TrayIcon& tray() { return *tray_; }
 
@@ -56,10 +58,10 @@ private:
     std::unique_ptr<SettingsModel> settings_;
     std::unique_ptr<TaskStore> tasks_;
     std::unique_ptr<ClockWindow> clock_;
-    std::unique_ptr<DescriptionWindow> description_;
-    std::unique_ptr<SettingsDialog> settingsDialog_;
-    std::unique_ptr<TasksDialog> tasksDialog_;
-    std::unique_ptr<AboutDialog> about_;
+    OnFirstUse<DescriptionWindow> description_;
+    OnFirstUse<SettingsDialog> settingsDialog_;
+    OnFirstUse<TasksDialog> tasksDialog_;
+    OnFirstUse<AboutDialog> about_;
     std::unique_ptr<TaskRunner> taskRunner_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<TrayIcon> tray_;

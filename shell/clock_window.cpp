@@ -62,8 +62,7 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     connect(&settings_, &SettingsModel::changed, this, [this] { applySettings(true); });
 
     placeAtStart();
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &ClockWindow::tick);
+    connect(&timer_, &WallClockTimer::timeout, this, &ClockWindow::tick);
     applySettings(settings_.chosen());
 }
 
@@ -80,10 +79,13 @@ void ClockWindow::placeAtStart() {
     }
 }
 
+// The first wake-up comes with the next second in either time view: what connects to ticked()
+// after the start (the task runner) still sees the minute the program started in.
 void ClockWindow::start() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     face_->scaleLabelFonts(screen ? screen->logicalDotsPerInchY() : 96);
-    timer_.start();
+    started_ = true;
+    timer_.start(MillisecondsToNextTick(services_.clock->local(), true));
 }
 
 // Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
@@ -122,10 +124,17 @@ TickSettings ClockWindow::tickSettings() const {
     return t;
 }
 
+// Between two wake-ups nothing on the face changes: a second, or a minute without seconds. The
+// time is read anew at each one, so a wake-up after sleep or a set clock shows the new time.
 void ClockWindow::tick() {
     const Clock& clock = *services_.clock;
-    const TickResult r = tick_.advance(clock.local(), utcNow(clock), face_->viewValue(),
-                                       tickSettings(), face_->geometry());
+    const DateTime local = clock.local();
+    const TickSettings settings = tickSettings();
+    if (started_) {
+        timer_.start(MillisecondsToNextTick(local, settings.seconds));
+    }
+    const TickResult r =
+        tick_.advance(local, utcNow(clock), face_->viewValue(), settings, face_->geometry());
     if (!r.ran) {
         return;
     }
@@ -199,11 +208,13 @@ void ClockWindow::dragMove(Qt::MouseButtons buttons) {
     dragMoved_ = true;
 }
 
-// Stored as the clock is dropped, not only at the window's end: a session that ends without it
-// (the display gone, the session killed) keeps the place.
+// A minute that began during the drag is shown at once. The place is stored as the clock is
+// dropped, not only at the window's end: a session that ends without it (the display gone, the
+// session killed) keeps the place.
 void ClockWindow::dragEnd() {
     tick_.resume();
     dragAnchor_.reset();
+    tick();
     if (dragMoved_) {
         dragMoved_ = false;
         savePositionIfMoved();

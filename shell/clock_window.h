@@ -1,14 +1,15 @@
-// The clock window: a borderless, see-through view of the face, driven by the tick once a second.
+// The clock window: a borderless, see-through view of the face, driven by the tick at each new
+// second, or only at each new minute when the time shows no seconds.
 // It shows the settings model's record, keeps running while hidden and moves when its panel is
 // dragged.
 #pragma once
 
 #include "core/services.h"
 #include "face/clock_tick.h"
+#include "platform/wall_clock_timer.h"
 
 #include <QGraphicsView>
 #include <QPoint>
-#include <QTimer>
 
 namespace tesmira {
 
@@ -25,7 +26,7 @@ public:
     // Once shown: scales the label fonts to the screen and starts the timer.
     void start();
 
-    // The tick, run by the timer once a second.
+    // The tick, run by the timer when the shown time changes; it sets the timer for the next.
     void tick();
     // Redraws everything at once, without a sound.
     void refresh();
@@ -71,7 +72,8 @@ private:
     const SettingsModel& settings_;
     ClockTick tick_;
     FaceScene* face_;
-    QTimer timer_;
+    WallClockTimer timer_;
+    bool started_ = false;
     QString trayTip_;
     // The pointer's place on the screen at the mouse event being handled.
     QPoint pointer_;

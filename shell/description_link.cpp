@@ -22,14 +22,19 @@ void DescribeDay(ClockWindow& clock, DescriptionWindow& description, const Clock
     description.showBeside(clock.frameGeometry());
 }
 
-void LinkDescription(ClockWindow& clock, DescriptionWindow& description, const Clock& time) {
+void LinkDescription(ClockWindow& clock, OnFirstUse<DescriptionWindow>& description,
+                     const Clock& time) {
     ClockWindow* c = &clock;
-    DescriptionWindow* d = &description;
+    OnFirstUse<DescriptionWindow>* d = &description;
     const Clock* t = &time;
-    QObject::connect(c, &ClockWindow::sectorClicked, d,
-                     [c, d, t](int i) { DescribeSector(*c, *d, *t, i); });
-    QObject::connect(c, &ClockWindow::centreClicked, d, [c, d, t] { DescribeDay(*c, *d, *t); });
-    QObject::connect(c, &ClockWindow::closeClicked, d, &QWidget::close);
+    QObject::connect(c, &ClockWindow::sectorClicked, c,
+                     [c, d, t](int i) { DescribeSector(*c, **d, *t, i); });
+    QObject::connect(c, &ClockWindow::centreClicked, c, [c, d, t] { DescribeDay(*c, **d, *t); });
+    QObject::connect(c, &ClockWindow::closeClicked, c, [d] {
+        if (DescriptionWindow* w = d->built()) {
+            w->close();
+        }
+    });
 }
 
 } // namespace tesmira

@@ -2,6 +2,8 @@
 // the centre disc the summary of the day. Hiding the clock closes the window.
 #pragma once
 
+#include "shell/on_first_use.h"
+
 namespace tesmira {
 
 class Clock;
@@ -13,7 +15,9 @@ void DescribeSector(ClockWindow& clock, DescriptionWindow& description, const Cl
 // The summary of today with the sun the clock last computed.
 void DescribeDay(ClockWindow& clock, DescriptionWindow& description, const Clock& time);
 
-// Connects the clock's sector, centre-disc and close clicks to the description window.
-void LinkDescription(ClockWindow& clock, DescriptionWindow& description, const Clock& time);
+// Connects the clock's sector, centre-disc and close clicks to the description window, built at
+// the first click that shows it. The window outlives the clock.
+void LinkDescription(ClockWindow& clock, OnFirstUse<DescriptionWindow>& description,
+                     const Clock& time);
 
 } // namespace tesmira

@@ -11,8 +11,9 @@
 namespace tesmira {
 namespace {
 
+// The sizes rendered at build time: the drawing itself would load Qt's SVG module at run time.
 QIcon programIcon() {
-    QIcon icon(QStringLiteral(":/art/tesmira.svg"));
+    QIcon icon;
     for (int size : IconSizes()) {
         icon.addFile(QStringLiteral(":/art/tesmira-%1.png").arg(size), QSize(size, size));
     }

@@ -1,6 +1,7 @@
 // tesmira-render-art: renders SVG pictures to PNG files and joins SVG frames into picture strips.
 //   tesmira-render-art picture IN.svg WIDTHxHEIGHT OUT.png [OUT@2x.png]
 //   tesmira-render-art strip OUT.png FRAMExFRAME IN.svg...
+//   tesmira-render-art frames STRIP.png OUT-PREFIX SIDE...
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -83,6 +84,33 @@ void strip(const QStringList& args) {
     save(image, args[0]);
 }
 
+// Each frame of a strip on its own, OUT-PREFIX-<k>.png, and scaled to each side as the face scales
+// it, OUT-PREFIX-<k>-<side>px.png: the program then decodes only the frames it shows.
+void frames(const QStringList& args) {
+    if (args.size() < 2) {
+        fail(QStringLiteral("frames needs STRIP.png OUT-PREFIX SIDE..."));
+    }
+    const QImage strip(args[0]);
+    if (strip.isNull() || strip.height() == 0) {
+        fail(QStringLiteral("cannot read strip '%1'").arg(args[0]));
+    }
+    const QImage premultiplied = strip.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int side = strip.height();
+    for (int k = 0; k < strip.width() / side; ++k) {
+        const QString prefix = QStringLiteral("%1-%2").arg(args[1]).arg(k);
+        save(strip.copy(k * side, 0, side, side), prefix + QStringLiteral(".png"));
+        for (const QString& size : args.mid(2)) {
+            const int s = size.toInt();
+            if (s <= 0) {
+                fail(QStringLiteral("side must be a whole number of pixels, got '%1'").arg(size));
+            }
+            save(premultiplied.copy(k * side, 0, side, side)
+                     .scaled(s, s, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                 QStringLiteral("%1-%2px.png").arg(prefix).arg(s));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -95,9 +123,11 @@ int main(int argc, char** argv) {
         picture(args);
     } else if (mode == u"strip") {
         strip(args);
+    } else if (mode == u"frames") {
+        frames(args);
     } else {
         fail(QStringLiteral("usage: tesmira-render-art picture IN.svg WxH OUT.png [OUT@2x.png] | "
-                            "strip OUT.png WxH IN.svg..."));
+                            "strip OUT.png WxH IN.svg... | frames STRIP.png OUT-PREFIX SIDE..."));
     }
     return 0;
 }

@@ -14,7 +14,6 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsProxyWidget>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -37,8 +36,15 @@ QString art(const char* name, qreal dpr) {
         .arg(QLatin1String(name), dpr > 1 ? QStringLiteral("@2x") : QString());
 }
 
-QString stripPath(int mode) {
-    return QString::fromLatin1(StripOf(ModeOf(mode).strip).path);
+// Frame k of the mode's strip, alone beside the strip; with a side, scaled to it at build time.
+QString framePath(int mode, int k, int side = 0) {
+    QString path = QString::fromLatin1(StripOf(ModeOf(mode).strip).path);
+    path.chop(4); // ".png"
+    path += QStringLiteral("-%1").arg(k);
+    if (side > 0) {
+        path += QStringLiteral("-%1px").arg(side);
+    }
+    return path + QStringLiteral(".png");
 }
 
 qreal pixelRatio() {
@@ -159,8 +165,9 @@ private:
     qreal z_ = 0;
 };
 
-FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, parent) {
-    Maker make(pixelRatio());
+FaceScene::FaceScene(QObject* parent)
+    : QGraphicsScene(0, 0, kWidth, kHeight, parent), pixelRatio_(pixelRatio()) {
+    Maker make(pixelRatio_);
     panel_ = make.picture("panel", {30, 293, 320, 286}, {0, 0}, nullptr);
     addItem(panel_);
     panel_->setHit(PictureItem::Hit::Box);
@@ -186,7 +193,6 @@ FaceScene::FaceScene(QObject* parent) : QGraphicsScene(0, 0, kWidth, kHeight, pa
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
-    makePictograms(make.dpr());
 
     geometry_.frame = {sizeOf(dial_), ring_->rect().width(), ring_->strokeWidth()};
     geometry_.marks = {sizeOf(sunriseMark_), sizeOf(sunsetMark_), sizeOf(noonMark_),
@@ -350,20 +356,21 @@ void FaceScene::makeViewSelector(Maker& make) {
             [this](int v) { emit viewValueChanged(v / 100.0); });
 }
 
-void FaceScene::makePictograms(qreal dpr) {
-    const int side = qRound(kPictogramSize * dpr);
-    for (int mode = 0; mode < kModeCount; ++mode) {
-        const QImage strip =
-            QImage(stripPath(mode)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const int height = std::max(1, strip.height());
-        for (int k = 0; k < std::min(strip.width() / height, 12); ++k) {
-            QPixmap p = QPixmap::fromImage(
-                strip.copy(k * height, 0, height, height)
+// Made at build time for 1x and 2x; at another ratio the frame is scaled as the build scales it.
+const QPixmap& FaceScene::pictogram(int mode, int k) {
+    QPixmap& p = pictograms_[mode][k];
+    if (p.isNull()) {
+        const int side = qRound(kPictogramSize * pixelRatio_);
+        p = QPixmap::fromImage(QImage(framePath(mode, k, side)));
+        if (p.isNull()) {
+            p = QPixmap::fromImage(
+                QImage(framePath(mode, k))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            p.setDevicePixelRatio(dpr);
-            pictograms_[mode][k] = p;
         }
+        p.setDevicePixelRatio(pixelRatio_);
     }
+    return p;
 }
 
 void FaceScene::showPass(const MinutePass& p) {
@@ -392,7 +399,7 @@ void FaceScene::showPass(const MinutePass& p) {
         sector->setVisible(s.visible);
         sector->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
         const std::optional<int> frame = PictogramFrame(i, mode);
-        sector->setPictogram(frame ? pictograms_[mode][*frame] : QPixmap());
+        sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
     }
 
     // The band changes with the day only; repainting the same band would redraw the ring.
@@ -452,8 +459,11 @@ void FaceScene::showPeriod(int mode, const PeriodView& v) {
     periodPicture_->setPixmap(picture);
 }
 
+// Qt repaints a turned item even when the turn is the same.
 void FaceScene::showTime(const std::string& time, double minuteRotation) {
-    minuteHand_->setRotation(minuteRotation);
+    if (minuteRotation != minuteHand_->rotation()) {
+        minuteHand_->setRotation(minuteRotation);
+    }
     labelItem(withSeconds_ ? FaceLabel::TimeWithSeconds : FaceLabel::Time).setText(text(time));
 }
 
@@ -463,13 +473,10 @@ void FaceScene::showSeconds(bool withSeconds) {
     labelItem(FaceLabel::TimeWithSeconds).setVisible(withSeconds);
 }
 
-// A strip is some megabytes once decoded and a frame of it is needed only when the period
-// changes: it is read then, not kept.
+// A frame is needed only when the period changes: it is read then, not kept (QPixmap's own
+// loading would keep it in the pixmap cache).
 QPixmap FaceScene::stripFrame(int mode, int k) const {
-    QImageReader reader(stripPath(mode));
-    const int side = reader.size().height();
-    reader.setClipRect(QRect(k * side, 0, side, side));
-    return QPixmap::fromImage(reader.read());
+    return QPixmap::fromImage(QImage(framePath(mode, k)));
 }
 
 const PictureItem& FaceScene::picture(FacePicture which) const {

@@ -98,9 +98,10 @@ private:
     void makePanel(Maker& make);
     void makeCentre(Maker& make);
     void makeViewSelector(Maker& make);
-    void makePictograms(qreal dpr);
     LabelItem& labelItem(FaceLabel which) { return *labels_[static_cast<int>(which)]; }
-    // Frame k of the mode's picture strip, read from the strip when it is needed.
+    // Frame k of the mode's strip at the pictograms' size, read when first shown and kept.
+    const QPixmap& pictogram(int mode, int k);
+    // Frame k of the mode's picture strip, read when it is needed.
     QPixmap stripFrame(int mode, int k) const;
 
     PictureItem* panel_;
@@ -124,7 +125,7 @@ private:
     QScrollBar* viewSelector_;
     std::array<LabelItem*, kFaceLabelCount> labels_;
     std::array<double, kFaceLabelCount> designSizes_;
-    // Frame k of each mode's strip at the pictograms' size, scaled once, not per paint.
+    qreal pixelRatio_;
     std::array<std::array<QPixmap, 12>, 3> pictograms_;
     TickGeometry geometry_;
     QPointF hourHandHome_;

@@ -1,8 +1,8 @@
 #include "windows/face/picture_item.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cmath>
 
 namespace tesmira {
@@ -84,15 +84,11 @@ QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
     const QSize pixels = (size * dpr).toSize();
     QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
-    if (resource.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer svg(resource);
-        QPainter p(&pixmap);
-        svg.render(&p, QRectF(QPointF(0, 0), pixels));
-    } else {
-        QPixmap source(resource);
-        if (!source.isNull()) {
-            pixmap = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
+    // Read as an image: a pixmap read from a file stays in Qt's pixmap cache as well.
+    const QImage source = QImage(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!source.isNull()) {
+        pixmap = QPixmap::fromImage(
+            source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;

@@ -48,7 +48,7 @@ private:
     bool keepAspect_ = false;
 };
 
-// An SVG or bitmap resource rendered to a size x dpr pixmap; the picture is stretched to fill.
+// A bitmap resource scaled to a size x dpr pixmap; the picture is stretched to fill.
 QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr);
 
 } // namespace tesmira

@@ -1,6 +1,8 @@
 // The running program on a virtual display with a compositor (scripts/desktop-parts
 // --compositor): its window states, dragging by the panel with the real pointer, the position
-// saved at exit, and a screen capture that shows the desktop through the see-through parts.
+// saved at exit, a screen capture that shows the desktop through the see-through parts, and the
+// minute turning on time.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -29,8 +31,13 @@ QString SettingsFile() {
 // The clock, started as a user starts it; ended by SIGTERM as a session ends it.
 class RunningClock {
 public:
-    RunningClock() {
+    explicit RunningClock(const QString& timeZone = {}) {
         process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!timeZone.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("TZ", timeZone);
+            process_.setProcessEnvironment(environment);
+        }
         process_.start(TESMIRA_PROGRAM, {});
         // window_ stays empty when no window appears.
         static_cast<void>(QTest::qWaitFor(
@@ -123,6 +130,27 @@ TEST_F(ClockOnTheDesktop, MovesWithThePanelAndStoresThePositionOnlyAfterADrag) {
     // The next start comes back there.
     RunningClock again;
     EXPECT_EQ(again.Position(), end);
+}
+
+QImage Capture() {
+    const QString shot = qEnvironmentVariable("TESMIRA_PARTS_DIR") + "/screen.png";
+    Tool("import", {"-window", "root", shot});
+    return QImage(shot);
+}
+
+// Without seconds the clock sleeps from one minute to the next; the time must turn all the same.
+TEST_F(ClockOnTheDesktop, TurnsTheMinuteOnTime) {
+    // A zone whose minutes begin 15 s after the start: POSIX zones take offsets in seconds.
+    const int ahead = static_cast<int>((45 - QDateTime::currentSecsSinceEpoch() % 60 + 60) % 60);
+    RunningClock clock(QString("XYZ-0:00:%1").arg(ahead, 2, 10, QChar('0')));
+    ASSERT_FALSE(clock.window().isEmpty());
+    QTest::qWait(1000);
+    const QRect time(clock.Position() + QPoint(121, 170), QSize(139, 42)); // hours and minutes
+    const QImage before = Capture().copy(time);
+    ASSERT_FALSE(before.isNull());
+    const qint64 local = QDateTime::currentMSecsSinceEpoch() + ahead * 1000;
+    QTest::qWait(static_cast<int>(60'000 - local % 60'000) + 2000);
+    EXPECT_NE(Capture().copy(time), before);
 }
 
 // An opaque window of one colour over the whole screen, under the clock.

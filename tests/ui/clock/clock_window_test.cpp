@@ -363,6 +363,17 @@ TEST(Hidden, TheTimerKeepsTicking) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "12:01"; }, 3000));
 }
 
+// Without seconds the face has nothing to change until the next whole minute, and sleeps till then.
+TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
+    Clock c;
+    c.fakes.clock.set(Solstice(12, 0, 1), 3 * 3600);
+    c.Open();
+    QTest::qWait(1500); // the first wake-up, a second after the start
+    c.fakes.clock.advance(60'000);
+    QTest::qWait(1500);
+    EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
+}
+
 TEST(LabelFonts, ScaleWithTheScreensDensity) {
     FaceScene face;
     face.scaleLabelFonts(96);

@@ -44,8 +44,8 @@ protected:
         clock = std::make_unique<ClockWindow>(fakes.all(), *settings);
         clock->move(600, 100);
         clock->show();
-        desc = std::make_unique<DescriptionWindow>();
-        LinkDescription(*clock, *desc, fakes.clock);
+        desc = OnFirstUse<DescriptionWindow>([] { return std::make_unique<DescriptionWindow>(); });
+        LinkDescription(*clock, desc, fakes.clock);
         clock->face().setViewValue(v);
     }
 
@@ -70,7 +70,7 @@ protected:
 
     // The rows under the period's text follow its height and the window ends at the action's
     // bottom.
-    void expectFitted() const {
+    void expectFitted() {
         EXPECT_EQ(desc->periodText().height(), desc->periodText().heightForWidth(424));
         EXPECT_EQ(desc->periodText().y(), 54);
         EXPECT_EQ(desc->height(), bottom(&desc->action()));
@@ -80,7 +80,7 @@ protected:
     FakeServices fakes;
     std::unique_ptr<SettingsModel> settings;
     std::unique_ptr<ClockWindow> clock;
-    std::unique_ptr<DescriptionWindow> desc;
+    OnFirstUse<DescriptionWindow> desc;
 };
 
 TEST_F(DescWindow, RatHourOnAnOxDayInAnimalMode) {
@@ -191,8 +191,13 @@ TEST_F(DescWindow, LaterTicksAndModeSwitchesLeaveTheTextsAlone) {
     EXPECT_EQ(desc->height(), height);
 }
 
+// The window is built by the first click that shows it; the cross before that builds nothing.
 TEST_F(DescWindow, ClosingTheClockClosesTheWindow) {
     start(MeridianMode);
+    const PictureItem& cross = clock->face().picture(FacePicture::Close);
+    click(cross, cross.boundingRect().center());
+    EXPECT_EQ(desc.built(), nullptr);
+    clock->show();
     clickSector(2);
     ASSERT_TRUE(desc->isVisible());
     const PictureItem& close = clock->face().picture(FacePicture::Close);
@@ -201,7 +206,7 @@ TEST_F(DescWindow, ClosingTheClockClosesTheWindow) {
 
     clickSector(2);
     ASSERT_TRUE(desc->isVisible());
-    QTest::keyClick(desc.get(), Qt::Key_Escape);
+    QTest::keyClick(&*desc, Qt::Key_Escape);
     EXPECT_FALSE(desc->isVisible());
 }
 

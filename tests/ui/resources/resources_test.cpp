@@ -91,9 +91,17 @@ private slots:
         QFETCH(int, frameSize);
         const QImage strip(path);
         QCOMPARE(strip.size(), QSize(frames * frameSize, frameSize));
+        const QString prefix = path.chopped(4);
         for (int k = 0; k < frames; ++k) {
-            QVERIFY2(hasInk(strip, QRect(k * frameSize, 0, frameSize, frameSize)),
-                     qPrintable(QStringLiteral("frame %1 is empty").arg(k)));
+            const QRect frame(k * frameSize, 0, frameSize, frameSize);
+            QVERIFY2(hasInk(strip, frame), qPrintable(QStringLiteral("frame %1 is empty").arg(k)));
+            // The frame alone, as the face reads it, and as the dial's pictograms.
+            QCOMPARE(QImage(QStringLiteral("%1-%2.png").arg(prefix).arg(k)), strip.copy(frame));
+            for (int side : {36, 72}) {
+                const QImage pictogram(
+                    QStringLiteral("%1-%2-%3px.png").arg(prefix).arg(k).arg(side));
+                QCOMPARE(pictogram.size(), QSize(side, side));
+            }
         }
     }
 };

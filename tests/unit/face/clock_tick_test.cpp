@@ -174,10 +174,30 @@ TEST(ClockTick, SecondsDecideHowOftenTheMinuteHandMoves) {
     EXPECT_FALSE(quiet.minuteRotation);
     EXPECT_FALSE(quiet.timeText);
 
+    // With seconds it moves in steps of 5 s.
     t.settings_.seconds = true;
-    const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, 32));
-    EXPECT_EQ(*seconds.timeText, "09:15:32");
-    EXPECT_TRUE(seconds.minuteRotation);
+    for (const auto [second, step] : {std::pair{32, 30}, {34, 30}, {35, 35}, {59, 55}}) {
+        const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, second));
+        EXPECT_EQ(*seconds.timeText, "09:15:" + std::to_string(second));
+        EXPECT_DOUBLE_EQ(*seconds.minuteRotation, (15 / 60.0 + step / 3600.0) * 360) << second;
+    }
+}
+
+TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinute) {
+    struct Case {
+        int second, millisecond;
+        bool seconds;
+        int wait;
+    } const cases[] = {
+        {0, 0, false, 60000}, {0, 1, false, 59999}, {30, 250, false, 29750}, {59, 999, false, 1},
+        {59, 0, false, 1000}, {0, 0, true, 1000},   {59, 999, true, 1},      {17, 400, true, 600},
+    };
+    for (const Case& c : cases) {
+        DateTime local = at(2024, 6, 21, 23, 59, c.second);
+        local.millisecond = c.millisecond;
+        EXPECT_EQ(MillisecondsToNextTick(local, c.seconds), c.wait)
+            << c.second << "." << c.millisecond << (c.seconds ? " with seconds" : "");
+    }
 }
 
 TEST(ClockTick, PausedTickDoesNothing) {
