@@ -106,12 +106,6 @@ AboutDialog::AboutDialog(const SupportLinks& links, UrlOpener* opener, QWidget* 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(233, 232, 80, 22);
     okButton->setDefault(true);
-    okButton->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid palette(dark); border-radius: 3px;"
-                       " background: palette(button); }"
-                       "QPushButton:hover { background: palette(light); }"
-                       "QPushButton:pressed { background: palette(mid); }"
-                       "QPushButton:focus { border-color: palette(highlight); }"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const struct {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -53,6 +54,9 @@ TEST(AboutWindow, IsDarkWithReadableText) {
         EXPECT_GT(l->palette().color(QPalette::WindowText).lightness() - background.lightness(), 90)
             << l->objectName().toStdString();
     }
+    // The button is drawn in the dark colours too (a light one is about 240).
+    const QImage button = about.okButton->grab().toImage();
+    EXPECT_LT(button.pixelColor(8, button.height() / 2).lightness(), 180);
 }
 
 TEST(AboutWindow, LabelsNeitherOverlapNorLeaveTheWindow) {
