@@ -305,15 +305,6 @@ void SettingsDialog::makePlaceCaption() {
 // Top to bottom, left to right, as the window shows its controls. Of a group of round buttons
 // only the checked one takes the focus from Tab; the arrow keys move within the group.
 void SettingsDialog::setFocusOrder() {
-    for (QRadioButton* button :
-         {timeWithoutSeconds, timeWithSeconds, hourLengthButtons[0], hourLengthButtons[1],
-          hourLengthButtons[2], modeButtons[0], modeButtons[1], modeButtons[2], sunriseButtons[0],
-          sunriseButtons[1]}) {
-        connect(button, &QRadioButton::toggled, button, [button](bool checked) {
-            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-        });
-        button->setFocusPolicy(Qt::ClickFocus);
-    }
     const std::initializer_list<QWidget*> order = {timeWithoutSeconds,
                                                    timeWithSeconds,
                                                    longitudeBox,
@@ -336,6 +327,12 @@ void SettingsDialog::setFocusOrder() {
                                                    cancelButton};
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
+        if (auto* button = qobject_cast<QRadioButton*>(w)) {
+            connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+                button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            });
+            button->setFocusPolicy(Qt::ClickFocus);
+        }
         if (previous) {
             setTabOrder(previous, w);
         }
