@@ -34,4 +34,23 @@ std::optional<Point> StartPosition(const StoredPosition& stored, Point current, 
     return p;
 }
 
+Point KeptInside(Point p, int width, int height, const Rect& area) {
+    const auto keep = [](int v, int size, int start, int length) {
+        return std::max(start, std::min(v, start + length - size));
+    };
+    return {keep(p.x, width, area.left, area.width), keep(p.y, height, area.top, area.height)};
+}
+
+Point CentredIn(const Rect& area, int width, int height) {
+    return KeptInside({area.left + (area.width - width) / 2, area.top + (area.height - height) / 2},
+                      width, height, area);
+}
+
+Point BesideClock(const Rect& clock, int width, int height, const Rect& area) {
+    const int left = clock.left - width;
+    const int right = clock.left + clock.width;
+    const int x = left >= area.left || right + width > area.left + area.width ? left : right;
+    return KeptInside({x, clock.top + 30}, width, height, area);
+}
+
 } // namespace tesmira

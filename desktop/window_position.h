@@ -35,4 +35,17 @@ bool LiesOffScreen(const Rect& window, const std::vector<Rect>& screens);
 std::optional<Point> StartPosition(const StoredPosition& stored, Point current, int width,
                                    int height, const std::vector<Rect>& screens);
 
+// `p` moved the least so that a window of width x height lies inside `area`; a window larger
+// than the area keeps its top-left corner in it.
+Point KeptInside(Point p, int width, int height, const Rect& area);
+
+// A window of width x height centred in `area` (a screen's available part), kept inside it.
+Point CentredIn(const Rect& area, int width, int height);
+
+// Where a window of width x height opens beside the clock: its right edge on the clock's left
+// edge, 30 pixels below the clock's top; on the clock's right when the left has no room within
+// `area` (the available part of the clock's screen); else as far left as fits. Always inside
+// `area`, never above or below it.
+Point BesideClock(const Rect& clock, int width, int height, const Rect& area);
+
 } // namespace tesmira

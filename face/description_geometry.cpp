@@ -24,15 +24,4 @@ DescriptionLayout LayOutDescription(int mode, int periodTextHeight, int dayTextH
     return l;
 }
 
-ScreenPoint DescriptionPlace(ScreenPoint clock, int clockWidth, int outerWidth) {
-    ScreenPoint p{clock.x - outerWidth, clock.y + 30};
-    if (p.x < 0) {
-        p.x = clock.x + clockWidth;
-    }
-    if (p.y < 0) {
-        p.y = 0;
-    }
-    return p;
-}
-
 } // namespace tesmira

@@ -1,5 +1,5 @@
 // Geometry of the description window: the vertical places of its rows, fitted to the measured
-// heights of its two text blocks, and where it opens beside the clock.
+// heights of its two text blocks.
 #pragma once
 
 namespace tesmira {
@@ -23,16 +23,5 @@ struct DescriptionLayout {
 // as they wrap at the block width. The day's text height is not read in mode 2 and the summary,
 // where it is hidden.
 DescriptionLayout LayOutDescription(int mode, int periodTextHeight, int dayTextHeight);
-
-struct ScreenPoint {
-    int x = 0;
-    int y = 0;
-    bool operator==(const ScreenPoint&) const = default;
-};
-
-// Where a hidden description window opens: its right edge on the clock's left edge, 30 pixels
-// below the clock's top; on the clock's right when the left edge would fall off the screen; the top
-// never above 0. `outerWidth` is the description window's width with its frame.
-ScreenPoint DescriptionPlace(ScreenPoint clock, int clockWidth, int outerWidth);
 
 } // namespace tesmira

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace tesmira {
@@ -68,6 +69,14 @@ QString SettingsLocation() {
     return QStringLiteral("HKEY_CURRENT_USER\\SOFTWARE\\Tesmira V1.0\\Data");
 #else
     return ConfigHome() + QLatin1Char('/') + kFolderName + QStringLiteral("/Data.conf");
+#endif
+}
+
+void KeepToolkitSettingsInOurFolder() {
+#ifndef Q_OS_WIN
+    const QString folder = ConfigHome() + QLatin1Char('/') + kFolderName;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 #endif
 }
 

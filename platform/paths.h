@@ -30,6 +30,11 @@ std::filesystem::path FileSystemPath(const QString& path);
 // key HKEY_CURRENT_USER\SOFTWARE\Tesmira V1.0\Data.
 QString SettingsLocation();
 
+// Qt keeps state of its own (the file dialogs' last folder, sidebar and history) in
+// QtProject.conf, by default right in $XDG_CONFIG_HOME; from this call on it goes into the
+// program's settings folder beside Data.conf. Windows keeps it in the registry.
+void KeepToolkitSettingsInOurFolder();
+
 // The autostart entry: $XDG_CONFIG_HOME/autostart/tesmira.desktop (not used on Windows).
 QString AutostartEntryLocation();
 

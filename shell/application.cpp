@@ -14,9 +14,9 @@
 #include "windows/description/description_window.h"
 #include "windows/settings/settings_dialog.h"
 #include "windows/tasks/tasks_dialog.h"
+#include "windows/widgets/screen_place.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 #include <QSessionManager>
 
 namespace tesmira {
@@ -26,6 +26,7 @@ Application::Application(const Services& services, const ProgramPlaces& places)
       settings_(services.settings ? std::make_unique<SettingsModel>(*services.settings)
                                   : std::make_unique<SettingsModel>()),
       tasks_(std::make_unique<TaskStore>(places.taskFile)) {
+    KeepToolkitSettingsInOurFolder();
     const SupportLinks links = LoadSupportLinks(services_.settings);
     clock_ = std::make_unique<ClockWindow>(services_, *settings_);
     clock_->show();
@@ -119,9 +120,7 @@ void Application::showTasks() {
         tasksDialog_->activateWindow();
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        tasksDialog_->move(screen->availableGeometry().center() - tasksDialog_->rect().center());
-    }
+    CentreOnScreen(*tasksDialog_);
     tasksDialog_->exec();
 }
 

@@ -1,7 +1,9 @@
 #include "windows/about/about_dialog.h"
 
 #include "core/services.h"
+#include "windows/widgets/dark_palette.h"
 #include "windows/widgets/line_widget.h"
+#include "windows/widgets/screen_place.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -40,7 +42,7 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     f.setUnderline(true);
     setFont(f);
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(0xFF0000FF));
+    p.setColor(QPalette::WindowText, p.color(QPalette::Link));
     setPalette(p);
 }
 
@@ -55,7 +57,9 @@ AboutDialog::AboutDialog(const SupportLinks& links, UrlOpener* opener, QWidget* 
                           Qt::WindowCloseButtonHint),
       links_(links), opener_(opener) {
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("О Программе \"Тесмира\""));
+    setWindowTitle(QStringLiteral("О программе «Тесмира»"));
+    setPalette(DarkWindowPalette());
+    setAutoFillBackground(true);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
     setFont(f);
@@ -102,12 +106,6 @@ AboutDialog::AboutDialog(const SupportLinks& links, UrlOpener* opener, QWidget* 
     okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setGeometry(233, 232, 80, 22);
     okButton->setDefault(true);
-    okButton->setStyleSheet(
-        QStringLiteral("QPushButton { border: 1px solid palette(dark); border-radius: 3px;"
-                       " background: palette(button); }"
-                       "QPushButton:hover { background: palette(light); }"
-                       "QPushButton:pressed { background: palette(mid); }"
-                       "QPushButton:focus { border-color: palette(highlight); }"));
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
     const struct {
@@ -129,11 +127,7 @@ void AboutDialog::showAbout() {
         activateWindow();
         return;
     }
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        const QRect outer = frameGeometry();
-        move(s.x() + (s.width() - outer.width()) / 2, s.y() + (s.height() - outer.height()) / 2);
-    }
+    CentreOnScreen(*this);
     exec();
 }
 

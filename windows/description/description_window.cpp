@@ -1,6 +1,7 @@
 #include "windows/description/description_window.h"
 
 #include "face/description_geometry.h"
+#include "windows/widgets/screen_place.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -137,8 +138,9 @@ void DescriptionWindow::layOut() {
 
 void DescriptionWindow::showBeside(const QRect& clock) {
     if (!isVisible()) {
-        const ScreenPoint p =
-            DescriptionPlace({clock.x(), clock.y()}, clock.width(), frameGeometry().width());
+        const QRect outer = frameGeometry();
+        const Point p = BesideClock(ToRect(clock), outer.width(), outer.height(),
+                                    ToRect(AvailableAreaAt(clock.center())));
         move(p.x, p.y);
     }
     show();

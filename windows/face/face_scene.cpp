@@ -1,11 +1,12 @@
 #include "windows/face/face_scene.h"
 
+#include "face/pictogram_place.h"
 #include "resources/art_catalog.h"
 #include "windows/face/hand_item.h"
+#include "windows/face/inner_glow.h"
 #include "windows/face/label_item.h"
 #include "windows/face/picture_item.h"
 #include "windows/face/ring_item.h"
-#include "windows/face/sector_geometry.h"
 #include "windows/face/sector_item.h"
 #include "windows/face/shadow_effect.h"
 #include "windows/face/sky_painter.h"
@@ -29,6 +30,7 @@ const QPointF kCentreOrigin(123, 123);
 
 // The panel's rim: texts keep off it.
 constexpr double kPanelMargin = 3;
+constexpr double kButtonGlowOpacity = 0.9;
 
 // Pictures are rendered from their drawings at build time, at 1x and 2x.
 QString art(const char* name, qreal dpr) {
@@ -294,9 +296,17 @@ void FaceScene::makePanel(Maker& make) {
 
     gear_ = make.picture("gear", {31, 295, 25, 25}, kPanelOrigin, panel_);
     close_ = make.picture("close", {325.5, 294, 24, 25}, kPanelOrigin, panel_);
+    // A soft floral-white glow from their edges shows they are buttons; it lights up under the
+    // pointer.
+    const QColor floralWhite(0xFF, 0xFA, 0xF0);
     for (PictureItem* button : {gear_, close_}) {
         button->setHit(PictureItem::Hit::Box);
         button->setCursor(Qt::PointingHandCursor);
+        const QImage plain = button->pixmap().toImage();
+        const double pixels = make.dpr();
+        button->setPixmap(
+            QPixmap::fromImage(InnerGlow(plain, floralWhite, 3 * pixels, kButtonGlowOpacity)));
+        button->setHoverPixmap(QPixmap::fromImage(InnerGlow(plain, floralWhite, 7 * pixels, 1)));
     }
     connect(gear_, &PictureItem::clicked, this, &FaceScene::settingsClicked);
     connect(close_, &PictureItem::clicked, this, &FaceScene::closeClicked);

@@ -17,6 +17,12 @@ void PictureItem::setPixmap(const QPixmap& pixmap) {
     update();
 }
 
+void PictureItem::setHoverPixmap(const QPixmap& pixmap) {
+    hoverPixmap_ = pixmap;
+    setAcceptHoverEvents(!pixmap.isNull());
+    update();
+}
+
 void PictureItem::setHit(Hit hit) {
     hit_ = hit;
     setAcceptedMouseButtons(hit == Hit::None ? Qt::NoButton : Qt::AllButtons);
@@ -39,12 +45,13 @@ QPainterPath PictureItem::shape() const {
 }
 
 void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    if (pixmap_.isNull()) {
+    const QPixmap& shown = pixmap();
+    if (shown.isNull()) {
         return;
     }
     QRectF target(QPointF(0, 0), size_);
     if (keepAspect_) {
-        const QSizeF fitted = pixmap_.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
+        const QSizeF fitted = shown.deviceIndependentSize().scaled(size_, Qt::KeepAspectRatio);
         target = QRectF(
             QPointF((size_.width() - fitted.width()) / 2, (size_.height() - fitted.height()) / 2),
             fitted);
@@ -52,7 +59,7 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     // Filtering a picture that lands pixel for pixel gives the same pixels as copying it, only
     // on Qt's slower path.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, !landsOnPixels(*painter, target));
-    painter->drawPixmap(target, pixmap_, QRectF(pixmap_.rect()));
+    painter->drawPixmap(target, shown, QRectF(shown.rect()));
 }
 
 bool PictureItem::landsOnPixels(const QPainter& painter, const QRectF& target) const {
@@ -62,6 +69,16 @@ bool PictureItem::landsOnPixels(const QPainter& painter, const QRectF& target) c
     }
     const QPointF at = t.map(target.topLeft()) * painter.device()->devicePixelRatio();
     return at.x() == std::round(at.x()) && at.y() == std::round(at.y());
+}
+
+void PictureItem::hoverEnterEvent(QGraphicsSceneHoverEvent*) {
+    hovered_ = true;
+    update();
+}
+
+void PictureItem::hoverLeaveEvent(QGraphicsSceneHoverEvent*) {
+    hovered_ = false;
+    update();
 }
 
 void PictureItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {

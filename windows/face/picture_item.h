@@ -15,7 +15,12 @@ public:
     PictureItem(const QSizeF& size, QGraphicsItem* parent = nullptr);
 
     void setPixmap(const QPixmap& pixmap);
-    const QPixmap& pixmap() const { return pixmap_; }
+    // What the picture shows while the pointer is over it; a null pixmap shows the same as ever.
+    void setHoverPixmap(const QPixmap& pixmap);
+    // The pixmap drawn now.
+    const QPixmap& pixmap() const {
+        return hovered_ && !hoverPixmap_.isNull() ? hoverPixmap_ : pixmap_;
+    }
     // Which part of the picture takes the mouse: nothing (clicks pass through), its box, or
     // the disc inscribed in it.
     void setHit(Hit hit);
@@ -37,6 +42,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent* event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
 
 private:
     // Whether the picture drawn into `target` lands pixel for pixel on the device.
@@ -44,6 +51,8 @@ private:
 
     QSizeF size_;
     QPixmap pixmap_;
+    QPixmap hoverPixmap_;
+    bool hovered_ = false;
     Hit hit_ = Hit::None;
     bool keepAspect_ = false;
 };

@@ -1,6 +1,6 @@
 #include "windows/face/sector_item.h"
 
-#include "windows/face/sector_geometry.h"
+#include "face/pictogram_place.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>

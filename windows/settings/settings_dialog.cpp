@@ -3,8 +3,11 @@
 #include "platform/paths.h"
 #include "platform/zone_probe.h"
 #include "settings/coordinate_keys.h"
+#include "windows/settings/coordinate_edit.h"
 #include "windows/settings/group_frame.h"
 #include "windows/settings/zone_icon.h"
+#include "windows/widgets/dark_palette.h"
+#include "windows/widgets/screen_place.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +15,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -21,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -34,6 +35,13 @@ namespace tesmira {
 namespace {
 
 constexpr const char* kNoSound = "Нет";
+
+// Each system's own words for the start of a session.
+#ifdef Q_OS_WIN
+constexpr const char* kAutostartCaption = "Запускать с Windows";
+#else
+constexpr const char* kAutostartCaption = "Запускать при входе в систему";
+#endif
 
 // The tree's groups: a group switch of the settings each, over the leaves of its sound slots.
 struct SoundGroupRow {
@@ -52,48 +60,19 @@ const SoundGroupRow kSoundGroups[] = {
     {"Наступление меридиана",
      &Settings::meridianSounds,
      kFirstMeridianSlot,
-     {"Желчного пузыря", "Печени", "Легких", "Толстого кишечника", "Желудка",
+     {"Желчного пузыря", "Печени", "Лёгких", "Толстого кишечника", "Желудка",
       "Поджелудочной железы", "Сердца", "Тонкого кишечника", "Мочевого пузыря", "Почек",
       "Перикарда", "Тройного обогревателя"}},
     {"События дня",
      &Settings::daySounds,
      kSunriseSlot,
-     {"Восход солнца", "Заход солнца", "Полдень", "Полночь"}},
-    {"Наступление дош Аюрведы",
+     {"Восход Солнца", "Заход Солнца", "Полдень", "Полночь"}},
+    {"Наступление дош аюрведы",
      &Settings::doshaSounds,
      kFirstDoshaSlot,
-     {"Период Питта-ночь", "Период Вата-ночь", "Период Капха-утро", "Период Питта-день",
-      "Период Вата-день", "Период Капха-вечер"}},
+     {"Период «Питта» (ночь)", "Период «Вата» (ночь)", "Период «Капха» (утро)",
+      "Период «Питта» (день)", "Период «Вата» (день)", "Период «Капха» (вечер)"}},
 };
-
-// Light text on the dark window, light boxes with dark text for what the user fills in.
-QPalette windowPalette() {
-    QPalette p;
-    const QColor light(0xF2, 0xF4, 0xF8);
-    const QColor dark(0x1E, 0x22, 0x2B);
-    p.setColor(QPalette::Window, QColor(0x4C, 0x54, 0x65));
-    p.setColor(QPalette::WindowText, light);
-    p.setColor(QPalette::Base, QColor(0xF7, 0xF8, 0xFA));
-    p.setColor(QPalette::AlternateBase, QColor(0xEC, 0xEE, 0xF2));
-    p.setColor(QPalette::Text, dark);
-    p.setColor(QPalette::Button, QColor(0x61, 0x6A, 0x7E));
-    p.setColor(QPalette::ButtonText, light);
-    p.setColor(QPalette::Highlight, QColor(0xE2, 0xB0, 0x52));
-    p.setColor(QPalette::HighlightedText, dark);
-    p.setColor(QPalette::ToolTipBase, QColor(0xF7, 0xF8, 0xFA));
-    p.setColor(QPalette::ToolTipText, dark);
-    p.setColor(QPalette::Link, QColor(0xF6, 0xD4, 0x8A));
-    p.setColor(QPalette::Light, QColor(0x9A, 0xA2, 0xB3));
-    p.setColor(QPalette::Midlight, QColor(0x76, 0x7F, 0x92));
-    p.setColor(QPalette::Mid, QColor(0x45, 0x4C, 0x5B));
-    p.setColor(QPalette::Dark, QColor(0x30, 0x36, 0x42));
-    p.setColor(QPalette::Shadow, QColor(0x1E, 0x22, 0x2B));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0xA4, 0xAB, 0xB9));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9A, 0xA2, 0xB3));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x8E, 0x96, 0xA8));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC9, 0xCE, 0xD7));
-    return p;
-}
 
 // Thin scroll bars for the sound tree.
 constexpr const char* kThinScrollBar = R"(
@@ -192,6 +171,7 @@ SettingsDialog::SettingsDialog(const Services& services, const QString& programF
         }
     });
     connect(soundBox, &QComboBox::editTextChanged, this, [this] { updateSoundButtons(); });
+    connect(soundTree, &QTreeWidget::itemChanged, this, &SettingsDialog::switchGroupOnFor);
     connect(playButton, &QPushButton::clicked, this, &SettingsDialog::playChosen);
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseSound);
     connect(zoneButton, &QToolButton::clicked, this, &SettingsDialog::fillFromZone);
@@ -200,6 +180,7 @@ SettingsDialog::SettingsDialog(const Services& services, const QString& programF
     longitudeBox->installEventFilter(this);
     latitudeBox->installEventFilter(this);
     placeCaption->installEventFilter(this);
+    soundBox->lineEdit()->installEventFilter(this);
     updateSoundButtons();
 }
 
@@ -209,7 +190,7 @@ void SettingsDialog::makeWindow() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(324, 527);
-    setPalette(windowPalette());
+    setPalette(DarkWindowPalette());
     setAutoFillBackground(true);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(12);
@@ -231,17 +212,19 @@ void SettingsDialog::makeWindow() {
         place(new GroupFrame(QStringLiteral("Интерпретации"), this), "modeGroup", 5, 143, 161, 81);
     modeButtons = {radio(modeGroup, "meridianMode", "По меридианам", 12, 19, 117, 19),
                    radio(modeGroup, "animalMode", "По знакам животных", 12, 38, 141, 19),
-                   radio(modeGroup, "doshaMode", "По дошам Аюрведы", 12, 56, 133, 19)};
+                   radio(modeGroup, "doshaMode", "По дошам аюрведы", 12, 56, 133, 19)};
 
-    auto* sunriseGroup = place(new GroupFrame(QStringLiteral("Восход солнца"), this),
+    auto* sunriseGroup = place(new GroupFrame(QStringLiteral("Восход Солнца"), this),
                                "sunriseGroup", 172, 143, 147, 81);
     sunriseButtons = {radio(sunriseGroup, "upperLimb", "По верхнему краю", 12, 23, 127, 19),
                       radio(sunriseGroup, "discCentre", "По центру диска", 12, 48, 119, 19)};
 
     makeSoundGroup();
 
-    autostartBox = place(new QCheckBox(QStringLiteral("Запускать с Windows"), this), "autostartBox",
-                         91, 460, 143, 16);
+    autostartBox = place(new QCheckBox(QString::fromUtf8(kAutostartCaption), this), "autostartBox",
+                         0, 460, 0, 16);
+    autostartBox->resize(autostartBox->sizeHint().width(), 16);
+    autostartBox->move((width() - autostartBox->width()) / 2, 460);
     okButton = place(new QPushButton(QStringLiteral("OK"), this), "okButton", 74, 485, 80, 22);
     cancelButton =
         place(new QPushButton(QStringLiteral("Отмена"), this), "cancelButton", 170, 485, 80, 22);
@@ -249,9 +232,11 @@ void SettingsDialog::makeWindow() {
     cancelButton->setAutoDefault(false);
 
     makePlaceCaption();
+    setFocusOrder();
 
     fileDialog = new QFileDialog(this);
     fileDialog->setObjectName(QStringLiteral("fileDialog"));
+    fileDialog->setWindowTitle(QStringLiteral("Выберите звук"));
     fileDialog->setFileMode(QFileDialog::ExistingFile);
     fileDialog->setAcceptMode(QFileDialog::AcceptOpen);
     fileDialog->setNameFilter(QStringLiteral("Звуковые файлы (*.wav)"));
@@ -263,10 +248,10 @@ void SettingsDialog::makePlaceGroup() {
     auto* placeGroup = place(new GroupFrame(QString(), this), "placeGroup", 5, 52, 161, 84);
     auto* longitudeLabel =
         place(new QLabel(QStringLiteral("Долгота"), placeGroup), "longitudeLabel", 16, 28, 51, 15);
-    longitudeBox = place(new QLineEdit(placeGroup), "longitudeBox", 71, 25, 62, 21);
+    longitudeBox = place(new CoordinateEdit(placeGroup), "longitudeBox", 71, 25, 62, 21);
     auto* latitudeLabel =
         place(new QLabel(QStringLiteral("Широта"), placeGroup), "latitudeLabel", 16, 55, 51, 15);
-    latitudeBox = place(new QLineEdit(placeGroup), "latitudeBox", 71, 52, 62, 21);
+    latitudeBox = place(new CoordinateEdit(placeGroup), "latitudeBox", 71, 52, 62, 21);
     longitudeLabel->setBuddy(longitudeBox);
     latitudeLabel->setBuddy(latitudeBox);
     // Beside both boxes, since it fills both; the layout leaves no room for a captioned button.
@@ -301,8 +286,8 @@ void SettingsDialog::makeSoundGroup() {
 
 // The place group's caption, drawn over the group's top edge; a click opens the map.
 void SettingsDialog::makePlaceCaption() {
-    placeCaption = place(new QLabel(QStringLiteral("Положение программы"), this), "placeCaption",
-                         22, 52, 127, 15);
+    placeCaption =
+        place(new QLabel(QStringLiteral("Местоположение"), this), "placeCaption", 22, 52, 127, 15);
     QFont underlined = placeCaption->font();
     underlined.setUnderline(true);
     placeCaption->setFont(underlined);
@@ -315,6 +300,44 @@ void SettingsDialog::makePlaceCaption() {
     placeCaption->setContentsMargins(3, 0, 3, 0);
     placeCaption->resize(placeCaption->sizeHint().width(), 15);
     placeCaption->raise();
+}
+
+// Top to bottom, left to right, as the window shows its controls. Of a group of round buttons
+// only the checked one takes the focus from Tab; the arrow keys move within the group.
+void SettingsDialog::setFocusOrder() {
+    const std::initializer_list<QWidget*> order = {timeWithoutSeconds,
+                                                   timeWithSeconds,
+                                                   longitudeBox,
+                                                   latitudeBox,
+                                                   zoneButton,
+                                                   hourLengthButtons[0],
+                                                   hourLengthButtons[1],
+                                                   hourLengthButtons[2],
+                                                   modeButtons[0],
+                                                   modeButtons[1],
+                                                   modeButtons[2],
+                                                   sunriseButtons[0],
+                                                   sunriseButtons[1],
+                                                   soundTree,
+                                                   soundBox,
+                                                   playButton,
+                                                   browseButton,
+                                                   autostartBox,
+                                                   okButton,
+                                                   cancelButton};
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (auto* button = qobject_cast<QRadioButton*>(w)) {
+            connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+                button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            });
+            button->setFocusPolicy(Qt::ClickFocus);
+        }
+        if (previous) {
+            setTabOrder(previous, w);
+        }
+        previous = w;
+    }
 }
 
 void SettingsDialog::makeTree() {
@@ -369,16 +392,14 @@ std::optional<SettingsEdit> SettingsDialog::edit(const Settings& settings, bool 
     checkOnly(sunriseButtons, settings.sunriseHorizon);
     checkOnly(timeButtons(), settings.timeView);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        move(area.left() + (area.width() - width()) / 2,
-             area.top() + (area.height() - height()) / 2);
-    }
+    CentreOnScreen(*this);
 
     autostartBox->setChecked(autostart);
     fillSoundPage(settings);
     zonePlace_ = SystemZonePlace();
     zoneButton->setVisible(zonePlace_.has_value());
+    longitudeBox->setCursorPosition(0);
+    latitudeBox->setCursorPosition(0);
     longitudeBox->setFocus();
 
     if (exec() != QDialog::Accepted) {
@@ -411,6 +432,7 @@ std::array<QRadioButton*, 2> SettingsDialog::timeButtons() const {
 }
 
 void SettingsDialog::fillSoundPage(const Settings& settings) {
+    const QSignalBlocker quiet(soundTree);
     for (int i = 0; i < kSoundSlotCount; ++i) {
         sounds_[i] = settings.sounds[i];
         slotItems[i]->setCheckState(0, settings.sounds[i].on ? Qt::Checked : Qt::Unchecked);
@@ -457,6 +479,13 @@ void SettingsDialog::applySoundChoice() {
         }
     }
     updateSoundButtons();
+}
+
+void SettingsDialog::switchGroupOnFor(QTreeWidgetItem* item) {
+    QTreeWidgetItem* group = item->parent();
+    if (group && item->checkState(0) == Qt::Checked) {
+        group->setCheckState(0, Qt::Checked);
+    }
 }
 
 void SettingsDialog::playChosen() {
@@ -568,6 +597,16 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
                     return true;
                 }
             }
+        }
+    } else if (watched == soundBox->lineEdit() && event->type() == QEvent::KeyPress) {
+        // Enter confirms the typed name, as leaving the box does, and leaves the window open.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (soundTyped_) {
+                soundTyped_ = false;
+                applySoundChoice();
+            }
+            return true;
         }
     } else if (watched == placeCaption && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

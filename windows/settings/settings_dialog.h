@@ -83,6 +83,7 @@ private:
     void makeSoundGroup();
     void makePlaceCaption();
     void makeTree();
+    void setFocusOrder();
     void fillSoundPage(const Settings& settings);
     // The edited copy of `settings`, as the window shows it.
     Settings editedSettings(Settings settings) const;
@@ -91,6 +92,8 @@ private:
     void showSelectedSound();
     // The box's sound becomes the sound of every selected leaf, and checks or clears them.
     void applySoundChoice();
+    // A leaf checked by the user or by a chosen sound switches its group on.
+    void switchGroupOnFor(QTreeWidgetItem* item);
     void playChosen();
     void browseSound();
     void openCoordinatesPage();

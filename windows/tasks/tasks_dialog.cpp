@@ -102,8 +102,8 @@ void TasksDialog::makeControls() {
     connect(calendar, &TaskCalendar::dayPicked, this, &TasksDialog::showDay);
 
     // The weekday boxes lie at the right of the calendar's weekday names.
-    const QStringList weekdays = {"понедельник", "вторник", "среда",      "четверг",
-                                  "пятница",     "суббота", "воскресенье"};
+    const QStringList weekdays = {"Понедельник", "Вторник", "Среда",      "Четверг",
+                                  "Пятница",     "Суббота", "Воскресенье"};
     for (int column = 0; column < 7; ++column) {
         const QRectF cell = calendar->weekdayHeaderCell(column).translated(calendar->pos());
         auto* box = new QCheckBox(this);
@@ -131,6 +131,8 @@ void TasksDialog::makeControls() {
     dayList->setGeometry(8, 345, 369, 97);
     dayList->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(dayList, &QListWidget::itemSelectionChanged, this, &TasksDialog::showSelectedTask);
+    // A click on the item already selected shows its task again, over fields edited since.
+    connect(dayList, &QListWidget::itemClicked, this, &TasksDialog::showSelectedTask);
 
     addButton = makeButton(QStringLiteral("Добавить"), 9, 448, 65, this);
     changeButton = makeButton(QStringLiteral("Изменить"), 75, 448, 65, this);
@@ -419,8 +421,9 @@ void TasksDialog::pickFile(QLineEdit* box, FilePick pick) {
     const QString folder = !box->text().isEmpty() && current.dir().exists()
                                ? current.absolutePath()
                                : (sound ? programFolder_ : QDir::homePath());
-    const QString file =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), folder, filter);
+    const QString file = QFileDialog::getOpenFileName(
+        this, sound ? QStringLiteral("Выберите звук") : QStringLiteral("Выберите файл"), folder,
+        filter);
     if (file.isEmpty()) {
         return;
     }

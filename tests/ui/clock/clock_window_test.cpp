@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsLineItem>
+#include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -351,6 +353,45 @@ TEST(Drag, TheLeftButtonOnThePanelMovesTheWindowAndFreezesTheClockUntilRelease) 
 
     w.savePositionIfMoved();
     EXPECT_EQ(c.fakes.settings.written, (std::vector<std::string>{"Left", "Top"}));
+}
+
+// The mean lightness of a picture's visible pixels, 0..255.
+double Lightness(const QPixmap& picture) {
+    const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    double sum = 0, weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            sum += c.lightness() * c.alphaF();
+            weight += c.alphaF();
+        }
+    }
+    return weight > 0 ? sum / weight : 0;
+}
+
+// The gear and the cross glow softly from their edges, so they read as buttons, and light up
+// while the pointer is over them.
+TEST(Buttons, GlowSoftlyAndLightUpUnderThePointer) {
+    Clock c;
+    c.fakes.clock.set(Solstice(), 3 * 3600);
+    c.Open();
+    c.window->show();
+    ClockWindow& w = *c.window;
+    const QPoint onPanel(190, 565);
+    for (auto [which, name, at] : {std::tuple{FacePicture::Gear, "gear", QPoint(43, 307)},
+                                   std::tuple{FacePicture::Close, "close", QPoint(337, 306)}}) {
+        const PictureItem& button = c.face().picture(which);
+        const double plain = Lightness(renderPicture(
+            QStringLiteral(":/art/%1.png").arg(QLatin1String(name)), button.size(), 1));
+        Mouse(w, QEvent::MouseMove, onPanel, Qt::NoButton, {});
+        const double soft = Lightness(button.pixmap());
+        Mouse(w, QEvent::MouseMove, at, Qt::NoButton, {});
+        const double lit = Lightness(button.pixmap());
+        EXPECT_GT(soft, plain + 5) << name;
+        EXPECT_GT(lit, soft + 10) << name;
+        Mouse(w, QEvent::MouseMove, onPanel, Qt::NoButton, {});
+        EXPECT_EQ(Lightness(button.pixmap()), soft) << name;
+    }
 }
 
 TEST(Hidden, TheTimerKeepsTicking) {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -18,7 +19,7 @@ namespace {
 TEST(AboutWindow, ShowsTheProgramAndOpensTheHelpPage) {
     FakeServices fakes;
     AboutDialog about(SupportLinks{}, &fakes.opener);
-    EXPECT_EQ(about.windowTitle(), "О Программе \"Тесмира\"");
+    EXPECT_EQ(about.windowTitle(), "О программе «Тесмира»");
     EXPECT_EQ(about.size(), QSize(320, 260));
     EXPECT_FALSE(about.emblem->pixmap().isNull());
     EXPECT_EQ(about.emblem->geometry(), QRect(12, 9, 50, 50));
@@ -37,6 +38,25 @@ TEST(AboutWindow, ShowsTheProgramAndOpensTheHelpPage) {
     // Labels that are not links do nothing.
     QTest::mouseClick(about.credits, Qt::LeftButton);
     EXPECT_EQ(fakes.opener.opened.size(), 1u);
+}
+
+// Dark as the other windows, with light text and links that stand out from it.
+TEST(AboutWindow, IsDarkWithReadableText) {
+    SupportLinks links;
+    links.mail = "help@example.org";
+    AboutDialog about(links, nullptr);
+    const QColor background = about.palette().color(QPalette::Window);
+    EXPECT_LT(background.lightness(), 110);
+    EXPECT_TRUE(about.autoFillBackground());
+    for (const QLabel* l :
+         {about.name, about.version, about.credits, static_cast<QLabel*>(about.webLink),
+          static_cast<QLabel*>(about.mailLink)}) {
+        EXPECT_GT(l->palette().color(QPalette::WindowText).lightness() - background.lightness(), 90)
+            << l->objectName().toStdString();
+    }
+    // The button is drawn in the dark colours too (a light one is about 240).
+    const QImage button = about.okButton->grab().toImage();
+    EXPECT_LT(button.pixelColor(8, button.height() / 2).lightness(), 180);
 }
 
 TEST(AboutWindow, LabelsNeitherOverlapNorLeaveTheWindow) {
@@ -82,8 +102,9 @@ TEST(AboutWindow, OpensModallyInTheMiddleOfTheScreenAndClosesWithOk) {
     });
     about.showAbout();
     EXPECT_TRUE(wasModal);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(place, QPoint((screen.width() - 320) / 2, (screen.height() - 260) / 2));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(place,
+              screen.topLeft() + QPoint((screen.width() - 320) / 2, (screen.height() - 260) / 2));
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }

@@ -13,6 +13,8 @@
 #include "windows/face/picture_item.h"
 #include "windows/face/sector_item.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <cmath>
 #include <numbers>
@@ -137,29 +139,35 @@ TEST_F(DescWindow, DoshaPeriodHidesTheDayAndWidensTheAction) {
     expectFitted();
 }
 
-TEST_F(DescWindow, OpensLeftOfTheClockOrRightWhenThereIsNoRoom) {
+// Left of the clock where there is room, and wholly on the clock's screen wherever the clock is:
+// at every edge, and partly off the screen.
+TEST_F(DescWindow, OpensBesideTheClockAndWhollyOnItsScreen) {
     start(MeridianMode);
     clickSector(3); // once shown, the window's frame is known
-    const int outer = desc->frameGeometry().width();
-    ASSERT_GE(outer, 435);
-    struct Case {
-        QPoint clock;
-        QPoint expected;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize outer = desc->frameGeometry().size();
+    ASSERT_GE(outer.width(), 435);
+    const QPoint roomOnTheLeft = area.topLeft() + QPoint(outer.width() + 20, 40);
+    const QPoint clocks[] = {
+        roomOnTheLeft,
+        area.topLeft(),
+        QPoint(area.right() - 379, 40),                // at the right edge
+        QPoint(area.right() - 100, 40),                // partly off the right edge
+        QPoint(area.left() - 200, 40),                 // partly off the left edge
+        QPoint(area.left() + 100, area.top() - 300),   // partly above
+        QPoint(area.left() + 100, area.bottom() - 50), // nearly below
     };
-    const Case cases[] = {
-        {{600, 100}, {600 - outer, 130}}, // its right edge on the clock's left edge
-        {{outer - 1, 100}, {outer - 1 + 379, 130}},
-        {{0, 100}, {379, 130}},
-        {{600, -20}, {600 - outer, 10}},
-        {{600, -40}, {600 - outer, 0}},
-    };
-    for (const Case& c : cases) {
+    for (const QPoint& at : clocks) {
         desc->close();
-        clock->move(c.clock);
+        clock->move(at);
         clickSector(3);
         ASSERT_TRUE(desc->isVisible());
-        EXPECT_EQ(desc->frameGeometry().topLeft(), c.expected) << c.clock.x() << "," << c.clock.y();
+        EXPECT_TRUE(area.contains(desc->frameGeometry())) << at.x() << "," << at.y();
     }
+    desc->close();
+    clock->move(roomOnTheLeft);
+    clickSector(3);
+    EXPECT_EQ(desc->frameGeometry().topLeft(), area.topLeft() + QPoint(20, 70));
 }
 
 TEST_F(DescWindow, AnOpenWindowIsRefilledWhereTheUserLeftIt) {

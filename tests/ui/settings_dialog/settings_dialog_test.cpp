@@ -221,7 +221,7 @@ TEST_F(SettingsDialogTest, OpeningFillsTheWindowAndClosesTheDescription) {
         EXPECT_EQ(dialog->slotItems[13]->checkState(0), Qt::Checked);
         EXPECT_EQ(dialog->slotItems[13]->text(0), QStringLiteral("Печени"));
         EXPECT_EQ(dialog->slotItems[HorseSlot]->text(0), QStringLiteral("Лошади"));
-        EXPECT_EQ(dialog->slotItems[33]->text(0), QStringLiteral("Период Капха-вечер"));
+        EXPECT_EQ(dialog->slotItems[33]->text(0), QStringLiteral("Период «Капха» (вечер)"));
         EXPECT_EQ(dialog->soundTree->topLevelItemCount(), 4);
         // "Нет" first, then the program folder's WAV files by name, whatever their case.
         QStringList entries;
@@ -263,7 +263,8 @@ TEST_F(SettingsDialogTest, ASoundForTheHorseChecksItsLeafAndNoneClearsIt) {
         Select(dialog->slotItems[HorseSlot]);
         Pick(QStringLiteral("bell.wav"));
         EXPECT_EQ(dialog->slotItems[HorseSlot]->checkState(0), Qt::Checked);
-        EXPECT_EQ(dialog->groupItems[0]->checkState(0), Qt::Unchecked);
+        // A chosen sound is heard: its group switches on.
+        EXPECT_EQ(dialog->groupItems[0]->checkState(0), Qt::Checked);
         // The preview plays what the box names.
         QTest::mouseClick(dialog->playButton, Qt::LeftButton);
         EXPECT_EQ(sound.played, std::vector<std::string>{"bell.wav"});
@@ -276,7 +277,7 @@ TEST_F(SettingsDialogTest, ASoundForTheHorseChecksItsLeafAndNoneClearsIt) {
     });
     EXPECT_EQ(Current().sounds[HorseSlot].file, "bell.wav");
     EXPECT_TRUE(Current().sounds[HorseSlot].on);
-    EXPECT_FALSE(Current().hourSounds);
+    EXPECT_TRUE(Current().hourSounds);
     EXPECT_EQ(Stored("Event6"), QStringLiteral("bell.wav"));
     EXPECT_EQ(Stored("Check6"), QStringLiteral("1"));
     EXPECT_EQ(Stored("Check7"), QStringLiteral("0"));
@@ -332,6 +333,7 @@ TEST_F(SettingsDialogTest, TheFileDialogGivesTheSelectedLeafAFullPath) {
         QTimer::singleShot(0, dialog, [&] {
             QFileDialog* od = dialog->fileDialog;
             EXPECT_TRUE(od->isVisible());
+            EXPECT_EQ(od->windowTitle(), QStringLiteral("Выберите звук"));
             EXPECT_EQ(od->nameFilters(), QStringList({"Звуковые файлы (*.wav)"}));
             EXPECT_EQ(od->fileMode(), QFileDialog::ExistingFile);
             od->selectFile(chosen);
@@ -346,6 +348,155 @@ TEST_F(SettingsDialogTest, TheFileDialogGivesTheSelectedLeafAFullPath) {
     EXPECT_EQ(Stored("Event26"), QDir::toNativeSeparators(chosen));
     EXPECT_EQ(Stored("Check26"), QStringLiteral("1"));
     EXPECT_EQ(Stored("Event6"), QString());
+}
+
+// Ticking a leaf or choosing its sound (from the list, by name or with the file dialog) switches
+// its group on; switching the group off afterwards silences the whole group.
+TEST_F(SettingsDialogTest, ALeafMadeAudibleSwitchesItsGroupOn) {
+    const QString chosen = QDir(sounds.path()).filePath(QStringLiteral("gong.wav"));
+    struct Case {
+        int slot;
+        std::function<void(SettingsDialog*)> makeAudible;
+    };
+    const Case cases[] = {
+        {HorseSlot,
+         [](SettingsDialog* d) { d->slotItems[HorseSlot]->setCheckState(0, Qt::Checked); }},
+        {kFirstMeridianSlot + 2, [&](SettingsDialog*) { Pick(QStringLiteral("bell.wav")); }},
+        {kSunsetSlot,
+         [](SettingsDialog* d) {
+             d->soundBox->setFocus();
+             QTest::keyClicks(d->soundBox->lineEdit(), QStringLiteral("owl.wav"));
+             QTest::keyClick(d->soundBox->lineEdit(), Qt::Key_Return);
+         }},
+        {kFirstDoshaSlot + 5,
+         [&](SettingsDialog* d) {
+             QTimer::singleShot(0, d, [&, d] {
+                 d->fileDialog->selectFile(chosen);
+                 static_cast<QDialog*>(d->fileDialog)->accept();
+             });
+             QTest::mouseClick(d->browseButton, Qt::LeftButton);
+         }},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Edit([&] {
+            const QTreeWidgetItem* group = dialog->slotItems[c.slot]->parent();
+            ASSERT_EQ(group->checkState(0), Qt::Unchecked) << c.slot;
+            Select(dialog->slotItems[c.slot]);
+            c.makeAudible(dialog);
+            EXPECT_EQ(dialog->slotItems[c.slot]->checkState(0), Qt::Checked) << c.slot;
+            EXPECT_EQ(group->checkState(0), Qt::Checked) << c.slot;
+            ClickOk();
+        });
+        EXPECT_TRUE(Current().sounds[c.slot].on) << c.slot;
+    }
+    const Settings& on = Current();
+    EXPECT_TRUE(on.hourSounds && on.meridianSounds && on.daySounds && on.doshaSounds);
+    EXPECT_EQ(on.sounds[kSunsetSlot].file, "owl.wav");
+
+    Edit([&] {
+        dialog->groupItems[0]->setCheckState(0, Qt::Unchecked);
+        ClickOk();
+    });
+    EXPECT_FALSE(Current().hourSounds);
+    EXPECT_TRUE(Current().sounds[HorseSlot].on);
+}
+
+// Enter in the sound box takes the typed name and keeps the window open; Enter elsewhere is OK.
+TEST_F(SettingsDialogTest, EnterInTheSoundBoxConfirmsTheNameOnly) {
+    Start();
+    Edit([&] {
+        dialog->latitudeBox->setText(QStringLiteral("10° 0' С"));
+        Select(dialog->slotItems[kNoonSlot]);
+        dialog->soundBox->setFocus();
+        QTest::keyClicks(dialog->soundBox->lineEdit(), QStringLiteral("noon.wav"));
+        QTest::keyClick(dialog->soundBox->lineEdit(), Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->slotItems[kNoonSlot]->checkState(0), Qt::Checked);
+        QTest::keyClick(dialog->soundBox->lineEdit(), Qt::Key_Enter);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Current().latitudeArcmin, 55 * 60 + 45); // nothing stored yet
+
+        dialog->latitudeBox->setFocus();
+        QTest::keyClick(dialog->latitudeBox, Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+    });
+    EXPECT_EQ(Current().latitudeArcmin, 10 * 60);
+    EXPECT_EQ(Current().sounds[kNoonSlot].file, "noon.wav");
+}
+
+// The boxes open, and take the focus by Tab, with the caret at the start of the degrees: the first
+// digit typed lands.
+TEST_F(SettingsDialogTest, TheFirstDigitTypedInACoordinateBoxLands) {
+    Start();
+    Edit([&] {
+        ASSERT_EQ(QApplication::focusWidget(), dialog->longitudeBox);
+        EXPECT_FALSE(dialog->longitudeBox->hasSelectedText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
+        EXPECT_EQ(dialog->longitudeBox->text(), QStringLiteral("137° 35' В"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), dialog->latitudeBox);
+        EXPECT_FALSE(dialog->latitudeBox->hasSelectedText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        EXPECT_EQ(dialog->latitudeBox->text(), QStringLiteral("65° 45' С"));
+    });
+}
+
+// Tab runs top to bottom and left to right; of a group of round buttons only the checked one
+// takes the focus.
+TEST_F(SettingsDialogTest, TabFollowsThePicture) {
+    Start();
+    Change([](Settings& s) {
+        s.timeView = 1;
+        s.hourLength = 2;
+        s.interpretationMode = 1;
+        s.sunriseHorizon = 0;
+    });
+    Edit([&] {
+        dialog->timeWithSeconds->setFocus();
+        std::vector<QWidget*> expected = {dialog->longitudeBox,   dialog->latitudeBox,
+                                          dialog->zoneButton,     dialog->hourLengthButtons[2],
+                                          dialog->modeButtons[1], dialog->sunriseButtons[0],
+                                          dialog->soundTree,      dialog->autostartBox,
+                                          dialog->okButton,       dialog->cancelButton,
+                                          dialog->timeWithSeconds};
+        if (dialog->zoneButton->isHidden()) {
+            expected.erase(expected.begin() + 2);
+        }
+        std::vector<QWidget*> visited;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.push_back(QApplication::focusWidget());
+        }
+        std::vector<std::string> names;
+        for (const QWidget* w : visited) {
+            names.push_back(w ? w->objectName().toStdString() : "none");
+        }
+        EXPECT_EQ(visited, expected) << testing::PrintToString(names);
+        // Within a group the arrow keys move the focus and the choice.
+        dialog->hourLengthButtons[2]->setFocus();
+        QTest::keyClick(dialog->hourLengthButtons[2], Qt::Key_Up);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->hourLengthButtons[1]);
+        EXPECT_TRUE(dialog->hourLengthButtons[1]->isChecked());
+    });
+}
+
+// Qt's file dialog keeps its state with the program's settings, not in a file of its own in the
+// user's configuration folder.
+TEST_F(SettingsDialogTest, TheFileDialogLeavesNothingInTheConfigFolder) {
+    const QString qtOwn =
+        QDir(qEnvironmentVariable("XDG_CONFIG_HOME")).filePath(QStringLiteral("QtProject.conf"));
+    QFile::remove(qtOwn);
+    Start();
+    Edit([&] {
+        Select(dialog->slotItems[kNoonSlot]);
+        QTimer::singleShot(0, dialog, [&] { dialog->fileDialog->reject(); });
+        QTest::mouseClick(dialog->browseButton, Qt::LeftButton);
+    });
+    app.reset();
+    EXPECT_FALSE(QFile::exists(qtOwn));
 }
 
 struct Choice {

@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <iterator>
@@ -58,6 +61,9 @@ TEST_F(TasksWindowTest, FirstOpeningShowsTodayAndItsTasksWithEmptyControls) {
     EXPECT_EQ(w.periodBox->currentText(), "Однократно");
     EXPECT_EQ(w.periodBox->count(), 5);
     EXPECT_EQ(w.periodBox->itemText(0), "В указанные дни");
+    EXPECT_EQ(w.actionChecks[kSoundRow]->text(), "Проиграть звук");
+    EXPECT_EQ(w.weekdayBoxes[0]->toolTip(), "Понедельник");
+    EXPECT_EQ(w.weekdayBoxes[6]->toolTip(), "Воскресенье");
     for (QCheckBox* action : w.actionChecks)
         EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
     for (QCheckBox* day : w.weekdayBoxes)
@@ -125,6 +131,54 @@ TEST_F(TasksWindowTest, ChangingRewritesTheSelectedTaskAndKeepsItSelected) {
     EXPECT_EQ(task.when, Today(10, 0));
     // The message of an unchecked action stays in its field.
     EXPECT_EQ(TaskTextToUtf8(task.message), "ранний");
+}
+
+// A click on the highlighted item shows its task again, also right after it was added: "Изменить"
+// then writes only what the user means to change.
+TEST_F(TasksWindowTest, AClickOnTheSelectedItemShowsItsTaskAgain) {
+    WriteTasks({MakeTask(Once, Today(7, 0), "ранний")});
+    TasksDialog& w = Open();
+    w.show();
+    FillMessageTask(w, "новый", "9", "30");
+    Press(w.addButton);
+    ASSERT_EQ(SelectedRow(), 1);
+    EXPECT_EQ(w.descriptionBox->text(), "новый");
+    EXPECT_EQ(w.hourBox->text(), "09");
+
+    for (int row : {1, 0}) {
+        w.dayList->setCurrentRow(row);
+        const QString shown = w.descriptionBox->text();
+        w.descriptionBox->setText("другой");
+        w.hourBox->setText("11");
+        QListWidgetItem* item = w.dayList->item(row);
+        QTest::mouseClick(w.dayList->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          w.dayList->visualItemRect(item).center());
+        EXPECT_EQ(SelectedRow(), row);
+        EXPECT_EQ(w.descriptionBox->text(), shown) << row;
+        EXPECT_NE(w.hourBox->text(), "11") << row;
+    }
+    Press(w.changeButton);
+    EXPECT_EQ(Listed(), (std::vector<std::string>{"07:00 — ранний", "09:30 — новый"}));
+}
+
+// The pickers open Qt's file dialog with their own titles.
+TEST_F(TasksWindowTest, FilePickersSayWhatToChoose) {
+    TasksDialog& w = Open();
+    w.show();
+    for (auto [row, title] : {std::pair{kSoundRow, "Выберите звук"}, {kFileRow, "Выберите файл"}}) {
+        w.actionChecks[row]->setChecked(true);
+        w.applyEnablingRules();
+        QString shown;
+        QTimer::singleShot(0, &w, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            dialog->reject();
+        });
+        w.actionPickers[row]->click();
+        EXPECT_EQ(shown, QString::fromUtf8(title));
+        EXPECT_EQ(w.actionTexts[row]->text(), QString());
+    }
 }
 
 TEST_F(TasksWindowTest, DeletingKeepsEveryItemOnItsOwnTaskAndSelectsItsNeighbour) {

@@ -103,26 +103,5 @@ TEST(DescriptionLayout, RowsFollowTheTextHeights) {
     EXPECT_EQ(LayOutDescription(kSummaryMode, 120, 0).clientHeight, 54 + 120 + 20);
 }
 
-TEST(DescriptionPlace, LeftOfTheClockUnlessThereIsNoRoom) {
-    struct Case {
-        ScreenPoint clock;
-        ScreenPoint expected;
-    };
-    const int clockWidth = 379, outer = 437;
-    const Case cases[] = {
-        {{600, 100}, {163, 130}}, // right edge on the clock's left edge
-        {{437, 0}, {0, 30}},      // exactly room enough
-        {{436, 0}, {815, 30}},    // one pixel short: on the clock's right
-        {{0, 50}, {379, 80}},     // clock at the left screen edge
-        {{600, -20}, {163, 10}},  // the top follows the clock
-        {{600, -40}, {163, 0}},   // but never above the screen
-        {{-100, -500}, {279, 0}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(DescriptionPlace(c.clock, clockWidth, outer), c.expected)
-            << c.clock.x << "," << c.clock.y;
-    }
-}
-
 } // namespace
 } // namespace tesmira
