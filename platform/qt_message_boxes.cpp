@@ -1,7 +1,6 @@
 #include "platform/qt_message_boxes.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QMessageBox>
 
 namespace tesmira {
@@ -10,7 +9,7 @@ namespace tesmira {
 bool QtMessageBoxes::showInformation(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::Information, QGuiApplication::applicationDisplayName(), shown,
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(kProgramCaption), shown,
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     // QMessageBox resets its window flags when the modality is set: the flag comes after.

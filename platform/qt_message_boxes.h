@@ -5,6 +5,9 @@
 
 namespace tesmira {
 
+// The program's name as the captions of its boxes show it.
+inline constexpr char kProgramCaption[] = "Тесмира";
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     bool showInformation(const std::string& text) override;

@@ -1,6 +1,7 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
 #include "platform/guarded_application.h"
 #include "platform/paths.h"
+#include "platform/qt_message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/system_services.h"
 #include "platform/termination.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
                          &tesmira::Commands::showClock);
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
+        QMessageBox::critical(nullptr, QString::fromUtf8(tesmira::kProgramCaption),
                               QString::fromUtf8(e.what()));
     }
     return 0;

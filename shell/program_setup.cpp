@@ -8,8 +8,8 @@ namespace tesmira {
 
 void SetUpProgram() {
     QApplication::setApplicationName(QStringLiteral("Tesmira"));
-    // The caption of message boxes; X11 also appends it to the title of every other window.
-    QApplication::setApplicationDisplayName(QStringLiteral("Тесмира"));
+    // No display name: X11 would append it to every window's title, and the about window's
+    // «О программе «Тесмира»» would read «… — Тесмира» twice over. Boxes name it themselves.
     // Window lists and docks find the icon and the name of the installed desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tesmira.Tesmira"));
     // The clock lives on while hidden: only "Выход" ends it.

@@ -86,7 +86,6 @@ TEST(DueTask, FiresItsFourActionsInOrderThroughTheRealParts) {
     if (qEnvironmentVariableIsEmpty("DISPLAY") || qEnvironmentVariableIsEmpty("PULSE_SERVER") ||
         logindLog.isEmpty())
         GTEST_SKIP() << "run through scripts/desktop-parts --display --audio --logind";
-    QGuiApplication::setApplicationDisplayName("Тесмира");
 
     // xdg-open as the desktop would run it, recording its argument instead of opening.
     QTemporaryDir scratch;

@@ -20,7 +20,6 @@ namespace tesmira {
 namespace {
 
 TEST(QtMessageBoxes, PlainTextOnTopWithOneOkButtonAndTheApplicationTitle) {
-    QGuiApplication::setApplicationDisplayName("Тесмира");
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -28,7 +28,8 @@ TEST(ProgramSetup, RussianNamesAndQtsOwnTextsInRussian) {
     ASSERT_TRUE(ContextMenuItems(before).contains("Copy")) << "a Russian system locale here?";
 
     SetUpProgram();
-    EXPECT_EQ(QApplication::applicationDisplayName(), "Тесмира");
+    // Window titles stay as the windows write them, without a suffix.
+    EXPECT_EQ(QApplication::applicationDisplayName(), QApplication::applicationName());
     EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.tesmira.Tesmira");
     EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
     QLineEdit edit;
