@@ -55,7 +55,12 @@ bool SingleInstance::claim() {
     }
     // With the lock held, a socket file can only be left over from a clock that was killed.
     QLocalServer::removeServer(socketName_);
-    return server_.listen(socketName_);
+    // Nor does a socket that cannot be made: the clock runs, only a later start cannot reach it.
+    if (!server_.listen(socketName_)) {
+        qWarning("tesmira: later starts cannot reach this clock: %s",
+                 qPrintable(server_.errorString()));
+    }
+    return true;
 }
 
 void SingleInstance::answer(QLocalSocket* socket) {

@@ -18,7 +18,7 @@ public:
                             QObject* parent = nullptr);
 
     // True when this is the only clock of the session (or the lock cannot be made at all): from
-    // now on it answers later starts.
+    // now on it answers later starts, if its socket could be made.
     bool claim();
     // Asks the clock that holds the session to show itself; true once it has answered.
     bool showRunning();

@@ -134,6 +134,17 @@ TEST_F(Session, AKilledClockDoesNotBlockTheNextStart) {
     EXPECT_EQ(next.process().state(), QProcess::Running);
 }
 
+// Something else in the socket's place: the clock still starts.
+TEST_F(Session, ASocketThatCannotBeMadeDoesNotKeepTheClockFromStarting) {
+    const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    QFile::remove(runtime.filePath("tesmira.socket"));
+    ASSERT_TRUE(runtime.mkpath("tesmira.socket/in the way")) << runtime.path().toStdString();
+    TesmiraProcess clock;
+    EXPECT_TRUE(WaitFor([] { return FindClockWindow("tesmira"); }, 20000));
+    EXPECT_EQ(clock.process().state(), QProcess::Running);
+    QDir(runtime.filePath("tesmira.socket")).removeRecursively();
+}
+
 // A display of this test's own, which it kills; the test itself stays on the other one.
 class OwnDisplay {
 public:
