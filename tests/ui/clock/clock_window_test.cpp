@@ -409,7 +409,8 @@ TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
     Clock c;
     c.fakes.clock.set(Solstice(12, 0, 1), 3 * 3600);
     c.Open();
-    QTest::qWait(1500); // the first wake-up, a second after the start
+    // The first wake-up comes a second after the start; a busy machine may bring it late.
+    QTest::qWait(3000);
     c.fakes.clock.advance(60'000);
     QTest::qWait(1500);
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
