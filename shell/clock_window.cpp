@@ -8,9 +8,12 @@
 #include "face/show_period.h"
 #include "platform/taskbar_hints.h"
 #include "windows/face/face_scene.h"
+#include "windows/face/row_bands.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
 
@@ -45,6 +48,8 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     // copy of a cached drawing would take Qt's slower filtered path.
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    // Through drawItems, which clips each band of a repaint (paintEvent).
+    setOptimizationFlag(QGraphicsView::IndirectPainting);
     setScene(face_);
     setSceneRect(0, 0, FaceScene::kWidth, FaceScene::kHeight);
     setFixedSize(FaceScene::kWidth, FaceScene::kHeight);
@@ -188,6 +193,28 @@ bool ClockWindow::viewportEvent(QEvent* event) {
         pointer_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+// A repaint is painted band by band, each clipped to itself, so that no fill is tall enough for
+// Qt to wake its thread pool (the minute hand's repaint near 12 and 6, the whole dial's).
+void ClockWindow::paintEvent(QPaintEvent* event) {
+    const QRegion whole = event->region();
+    for (const QRect& band : RowBands(whole.boundingRect())) {
+        paintBand_ = whole.intersected(band);
+        if (!paintBand_.isEmpty()) {
+            QPaintEvent part(paintBand_);
+            QGraphicsView::paintEvent(&part);
+        }
+    }
+}
+
+void ClockWindow::drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                            const QStyleOptionGraphicsItem options[]) {
+    const QTransform view = painter->worldTransform();
+    painter->setWorldTransform(QTransform());
+    painter->setClipRegion(paintBand_);
+    painter->setWorldTransform(view);
+    QGraphicsView::drawItems(painter, count, items, options);
 }
 
 void ClockWindow::dragStart(Qt::MouseButton button) {

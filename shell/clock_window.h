@@ -54,6 +54,9 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void drawItems(QPainter* painter, int count, QGraphicsItem* items[],
+                   const QStyleOptionGraphicsItem options[]) override;
 
 private:
     // The settings as the face shows them: the view selector at the stored mode (when
@@ -73,6 +76,7 @@ private:
     ClockTick tick_;
     FaceScene* face_;
     WallClockTimer timer_;
+    QRegion paintBand_; // the part of a repaint being painted
     bool started_ = false;
     QString trayTip_;
     // The pointer's place on the screen at the mouse event being handled.

@@ -1,5 +1,6 @@
 #include "windows/face/hand_item.h"
 
+#include "windows/face/row_bands.h"
 #include "windows/face/shadow_effect.h"
 
 #include <QPainter>
@@ -47,16 +48,19 @@ void HandItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
         drawing.setDevicePixelRatio(dpr);
         drawing.fill(Qt::transparent);
         QPainter p(&drawing);
-        p.setWorldTransform(turn * QTransform::fromTranslate(-box.left(), -box.top()));
-        if (!shadow_.isNull()) {
-            // Shifted after the turn, so on screen.
-            const QTransform hand = p.worldTransform();
-            p.setWorldTransform(hand * QTransform::fromTranslate(offset_.x(), offset_.y()));
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            p.drawPixmap(QPointF(-margin_, -margin_), shadow_);
+        for (const QRect& band : RowBands(QRect(QPoint(0, 0), drawing.size()))) {
+            p.setWorldTransform(QTransform());
+            p.setClipRect(QRectF(QPointF(band.topLeft()) / dpr, QSizeF(band.size()) / dpr));
+            const QTransform hand = turn * QTransform::fromTranslate(-box.left(), -box.top());
+            if (!shadow_.isNull()) {
+                // Shifted after the turn, so on screen.
+                p.setWorldTransform(hand * QTransform::fromTranslate(offset_.x(), offset_.y()));
+                p.setRenderHint(QPainter::SmoothPixmapTransform);
+                p.drawPixmap(QPointF(-margin_, -margin_), shadow_);
+            }
             p.setWorldTransform(hand);
+            PictureItem::paint(&p, option, widget);
         }
-        PictureItem::paint(&p, option, widget);
         drawing_ = drawing;
         drawnTurn_ = turn;
         drawnAt_ = box.topLeft();
