@@ -8,10 +8,6 @@
 namespace tesmira {
 namespace {
 
-// With seconds the minute hand moves every 5 s, by half a degree, about a pixel at its tip: a turn
-// every second, too small to see, would repaint the hand's whole box each time.
-constexpr int kHandStepSeconds = 5;
-
 double timeOfDay(const DateTime& t) {
     return (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
            double(kMsPerDay);
@@ -66,24 +62,13 @@ TickResult ClockTick::advance(const DateTime& local, const DateTime& utc, double
     r.dayNumber = DayNumber(local.date());
     r.mode = ModeFromSelector(viewValue);
 
-    const double minuteRotation = MinuteHandRotation(local.minute, local.second);
-    if (settings.seconds) {
-        r.minuteRotation =
-            MinuteHandRotation(local.minute, local.second - local.second % kHandStepSeconds);
-        r.timeText = FormatClockTime(local);
-    }
-
     const std::int32_t stamp = r.dayNumber * 1440 + local.hour * 60 + local.minute;
     if (stamp != minuteStamp_) {
         minuteStamp_ = stamp;
         const double previousOffset = lastPass_.utcOffsetHours;
         lastPass_ = runPass(local, utc, r.dayNumber, r.mode, quiet_, settings, geometry);
         r.pass = lastPass_;
-        // Without seconds the time changes once a minute.
-        if (!settings.seconds) {
-            r.minuteRotation = minuteRotation;
-            r.timeText = FormatClockTime(local).substr(0, 5);
-        }
+        minuteRotation_ = MinuteHandRotation(local.minute, local.second);
         const int k = FindCurrentSector(lastPass_.times, r.mode, local.hour, local.minute);
         if (k >= 0 && k != currentPeriod_) {
             currentPeriod_ = k;
@@ -94,6 +79,13 @@ TickResult ClockTick::advance(const DateTime& local, const DateTime& utc, double
             // times: the same period is shown again with its new times, silently.
             r.newPeriod = k;
         }
+    }
+    // The minute hand turns with the minute's pass in both views, as the hour hand does: turned
+    // between passes, its repaint would cost more than all else the running clock does.
+    if (settings.seconds || r.pass) {
+        r.minuteRotation = minuteRotation_;
+        r.timeText =
+            settings.seconds ? FormatClockTime(local) : FormatClockTime(local).substr(0, 5);
     }
     quiet_ = false;
     return r;

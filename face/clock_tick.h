@@ -97,6 +97,7 @@ private:
     std::int32_t minuteStamp_ = 0;
     std::int32_t currentPeriod_ = -2; // none found yet
     MinutePass lastPass_;
+    double minuteRotation_ = 0; // the minute hand's turn at the last pass
 };
 
 } // namespace tesmira

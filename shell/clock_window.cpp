@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyleOptionGraphicsItem>
 
 namespace tesmira {
 namespace {
@@ -199,6 +200,13 @@ bool ClockWindow::viewportEvent(QEvent* event) {
 // Qt to wake its thread pool (the minute hand's repaint near 12 and 6, the whole dial's).
 void ClockWindow::paintEvent(QPaintEvent* event) {
     const QRegion whole = event->region();
+    {
+        QPainter painter(viewport());
+        painter.setRenderHints(renderHints());
+        if (face_->paintAlone(painter, viewportTransform(), whole)) {
+            return;
+        }
+    }
     for (const QRect& band : RowBands(whole.boundingRect())) {
         paintBand_ = whole.intersected(band);
         if (!paintBand_.isEmpty()) {

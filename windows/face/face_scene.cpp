@@ -5,6 +5,7 @@
 #include "windows/face/hand_item.h"
 #include "windows/face/inner_glow.h"
 #include "windows/face/label_item.h"
+#include "windows/face/opaque_region.h"
 #include "windows/face/picture_item.h"
 #include "windows/face/ring_item.h"
 #include "windows/face/sector_item.h"
@@ -185,13 +186,14 @@ FaceScene::FaceScene(QObject* parent)
     for (size_t i = 0; i < labels_.size(); ++i) {
         designSizes_[i] = labels_[i]->font().pixelSize();
     }
-    // Items that draw shapes, text or a scaled picture keep their drawing, so that a repaint
-    // over them (the minute hand's, every second) only copies it. A picture drawn at its own size
-    // is its own copy, a shadow keeps the picture of its item, and the copy of a turned item (a
-    // hand) Qt would draw anew on every repaint.
+    // Items that draw shapes or a scaled picture keep their drawing, so that a repaint over them
+    // only copies it. A picture drawn at its own size is its own copy, a shadow keeps the picture
+    // of its item, and a hand (whose copy Qt would draw anew, turned, on every repaint) and a text
+    // keep their own.
     for (QGraphicsItem* item : items()) {
         const auto* picture = dynamic_cast<PictureItem*>(item);
-        if ((!picture || picture == periodPicture_) && !item->graphicsEffect()) {
+        const bool text = dynamic_cast<LabelItem*>(item) != nullptr;
+        if ((!picture || picture == periodPicture_) && !text && !item->graphicsEffect()) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
@@ -317,7 +319,11 @@ void FaceScene::makeCentre(Maker& make) {
     // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
     // in the disc's labels and be blurred anew every time the seconds change.
     castShadow(make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_), 3, 0.1, 0.5);
-    centreDisc_ = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    // On its own, not in the panel: a repaint that only the disc and its labels decide (the
+    // seconds) draws this item alone.
+    centreDisc_ = make.picture("center", {123, 123, 135, 135}, {0, 0}, nullptr);
+    addItem(centreDisc_);
+    centreCover_ = OpaqueRegion(centreDisc_->pixmap()).translated(kCentreOrigin.toPoint());
     centreDisc_->setHit(PictureItem::Hit::Disc);
     centreDisc_->setCursor(Qt::PointingHandCursor);
     connect(centreDisc_, &PictureItem::clicked, this, &FaceScene::centreClicked);
@@ -487,6 +493,27 @@ void FaceScene::showSeconds(bool withSeconds) {
 // loading would keep it in the pixmap cache).
 QPixmap FaceScene::stripFrame(int mode, int k) const {
     return QPixmap::fromImage(QImage(framePath(mode, k)));
+}
+
+// As the view draws them: each item in the stacking order, turned and faded as in the scene.
+bool FaceScene::paintAlone(QPainter& painter, const QTransform& view, const QRegion& area) const {
+    if (!area.subtracted(centreCover_).isEmpty()) {
+        return false;
+    }
+    painter.setClipRegion(area);
+    const auto draw = [&painter, &view](QGraphicsItem* item) {
+        painter.setWorldTransform(item->sceneTransform() * view);
+        painter.setOpacity(item->effectiveOpacity());
+        item->paint(&painter, nullptr, nullptr);
+    };
+    draw(centreDisc_);
+    for (QGraphicsItem* label : centreDisc_->childItems()) {
+        if (label->isVisible() &&
+            area.intersects(label->sceneBoundingRect().toAlignedRect().adjusted(-1, -1, 1, 1))) {
+            draw(label);
+        }
+    }
+    return true;
 }
 
 const PictureItem& FaceScene::picture(FacePicture which) const {

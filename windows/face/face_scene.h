@@ -10,11 +10,13 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <array>
 #include <string>
 
 class QGraphicsEllipseItem;
 class QGraphicsLineItem;
+class QPainter;
 class QScrollBar;
 
 namespace tesmira {
@@ -74,6 +76,11 @@ public:
     // Label font sizes scaled by 96 / dpi (the designed sizes are for 96 dpi).
     void scaleLabelFonts(double dpi);
 
+    // Paints `area` (window coordinates) with `painter` when the centre disc and its labels alone
+    // decide all its pixels (the seconds' repaint): what lies beneath is hidden and is not drawn.
+    // False, with nothing painted, when they do not.
+    bool paintAlone(QPainter& painter, const QTransform& view, const QRegion& area) const;
+
     // What the face shows, for reading: the windows place themselves by it, tests check it.
     const LabelItem& label(FaceLabel which) const { return *labels_[static_cast<int>(which)]; }
     const SectorItem& sector(int i) const { return *sectors_[i]; }
@@ -130,8 +137,9 @@ private:
     TickGeometry geometry_;
     QPointF hourHandHome_;
     bool withSeconds_ = false;
-    QImage ringSky_;     // the band the ring is painted with
-    SkyBand paintedSky_; // the band ringSky_ holds
+    QRegion centreCover_; // where the centre disc hides all beneath it
+    QImage ringSky_;      // the band the ring is painted with
+    SkyBand paintedSky_;  // the band ringSky_ holds
 };
 
 } // namespace tesmira

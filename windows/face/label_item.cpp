@@ -14,6 +14,30 @@ QRectF textRectIn(const QRectF& rect, const QFont& font, int flags, const QStrin
     return QFontMetricsF(font).boundingRect(rect, flags, text);
 }
 
+// What a new text changes in a line that keeps its place and width (a clock's next second): the
+// characters before the first that differs stay where they were, so only the rest of the line,
+// measured from its end, is drawn anew, with room for the glyphs' overhang. Empty when the whole
+// box may change.
+QRectF changedPart(const QFont& font, const QRectF& textRect, const QString& was,
+                   const QString& text) {
+    const QFontMetricsF metrics(font);
+    if (was.size() != text.size() || text.contains(QLatin1Char('\n')) ||
+        textRect.height() > metrics.height() + 1) {
+        return {};
+    }
+    qsizetype same = 0;
+    while (same < text.size() && text[same] == was[same]) {
+        ++same;
+    }
+    double changed = 0;
+    for (qsizetype i = same; i < text.size(); ++i) {
+        changed += metrics.horizontalAdvance(text[i]);
+    }
+    const double overhang = font.pixelSize() / 8.0;
+    return QRectF(QPointF(textRect.right() - changed - overhang, textRect.top()),
+                  QPointF(textRect.right() + overhang, textRect.bottom()));
+}
+
 } // namespace
 
 LabelItem::LabelItem(const QRectF& rect, const QFont& font, const QColor& colour, int flags,
@@ -57,6 +81,9 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
             textRect = textRectIn(rect, shown, flags_, text);
         }
     }
+    const bool sameLine =
+        rect == rect_ && font == font_ && shown == shown_ && textRect == textRect_;
+    const QRectF changed = sameLine ? changedPart(shown, textRect, text_, text) : QRectF();
     if (rect.united(textRect) != boundingRect()) {
         prepareGeometryChange();
     }
@@ -66,7 +93,13 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
     text_ = text;
     shown_ = shown;
     textRect_ = textRect;
-    update();
+    if (changed.isEmpty()) {
+        drawing_ = QPixmap();
+        update();
+    } else {
+        stale_ |= changed;
+        update(changed);
+    }
 }
 
 // The box, and the text where it runs past the box.
@@ -74,10 +107,40 @@ QRectF LabelItem::boundingRect() const {
     return rect_.united(textRect_);
 }
 
+// Drawn into a clear picture at the pixel offset it has on screen, with the view's hints, then
+// copied with the painter's opacity: the pixels of Qt's own cache of the item. A new second
+// clears and draws only the part that changed.
 void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-    painter->setFont(shown_);
-    painter->setPen(colour_);
-    painter->drawText(rect_, flags_, text_);
+    const QTransform onScreen = painter->worldTransform();
+    const qreal dpr = painter->device()->devicePixelRatio();
+    if (drawing_.isNull() || onScreen != drawnFor_ || dpr != drawing_.devicePixelRatio()) {
+        const QRect box = onScreen.mapRect(boundingRect()).toAlignedRect().adjusted(-1, -1, 1, 1);
+        drawing_ = QPixmap(box.size() * dpr);
+        drawing_.setDevicePixelRatio(dpr);
+        drawing_.fill(Qt::transparent);
+        drawnFor_ = onScreen;
+        drawnAt_ = box.topLeft();
+        stale_ = boundingRect();
+    }
+    if (!stale_.isEmpty()) {
+        const QTransform toDrawing =
+            onScreen * QTransform::fromTranslate(-drawnAt_.x(), -drawnAt_.y());
+        const QRect stale = toDrawing.mapRect(stale_).toAlignedRect();
+        QPainter p(&drawing_);
+        p.setClipRect(stale);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(stale, Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setRenderHints(painter->renderHints());
+        p.setWorldTransform(toDrawing);
+        p.setFont(shown_);
+        p.setPen(colour_);
+        p.drawText(rect_, flags_, text_);
+        stale_ = QRectF();
+    }
+    painter->setWorldTransform(QTransform());
+    painter->drawPixmap(drawnAt_, drawing_);
+    painter->setWorldTransform(onScreen);
 }
 
 } // namespace tesmira

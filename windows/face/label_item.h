@@ -1,11 +1,14 @@
 // A text box of the face: fixed rectangle, font, colour and alignment. Changing the text
-// repaints only the box. Given the room it may take, a wrapped text too long for it is drawn a
-// few pixels smaller instead of running into what lies below.
+// repaints only the box, and of a clock's next second only the characters that changed. Given the
+// room it may take, a wrapped text too long for it is drawn a few pixels smaller instead of
+// running into what lies below. The text is drawn once for each change and then copied, as Qt's
+// cache of an item's drawing would, but the face can copy it without the view (the seconds).
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
+#include <QPixmap>
 #include <QString>
 
 namespace tesmira {
@@ -43,6 +46,10 @@ private:
     int flags_;
     double room_ = 0;
     QString text_;
+    QPixmap drawing_; // the text on screen at drawnAt_; null when it must be drawn anew
+    QRectF stale_;    // the part of drawing_ to draw anew, in the item's coordinates
+    QTransform drawnFor_;
+    QPoint drawnAt_;
 };
 
 } // namespace tesmira

@@ -15,6 +15,7 @@
 #include <QGraphicsLineItem>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -414,6 +415,30 @@ TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
     c.fakes.clock.advance(60'000);
     QTest::qWait(1500);
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
+}
+
+// Each second repaints only the seconds' digits, and draws only the centre disc and its labels
+// there: what the screen then holds must be what a repaint of the whole window draws.
+TEST(Seconds, TheirOwnRepaintLeavesWhatAWholeRepaintDraws) {
+    Clock c;
+    c.fakes.settings.setNumber("TimeView", 1);
+    c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
+    c.Open();
+    c.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
+    const QRect centre = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
+    for (const char* shown : {"12:00:38", "12:00:39", "12:00:40", "12:00:41"}) {
+        c.fakes.clock.advance(1000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Text(c.face(), FaceLabel::TimeWithSeconds) == shown; }, 3000));
+        QTest::qWait(50);
+        const QImage onScreen =
+            c.window->screen()->grabWindow(c.window->winId()).toImage().copy(centre);
+        const QImage whole = c.window->grab().toImage().copy(centre);
+        EXPECT_EQ(onScreen.convertToFormat(QImage::Format_ARGB32),
+                  whole.convertToFormat(QImage::Format_ARGB32))
+            << shown;
+    }
 }
 
 TEST(LabelFonts, ScaleWithTheScreensDensity) {

@@ -163,24 +163,28 @@ TEST(ClockTick, PolarDayAndNightShowTheirMarksAndSky) {
     EXPECT_EQ(night.sky.fills[0].colour1, 0xFF464671u);
 }
 
-TEST(ClockTick, SecondsDecideHowOftenTheMinuteHandMoves) {
+TEST(ClockTick, TheMinuteHandTurnsWithTheMinutesPassInBothViews) {
     Ticker t(kMoscow);
     t.settings_.seconds = false;
     const TickResult pass = t.at(at(2024, 6, 21, 9, 15, 30));
     ASSERT_TRUE(pass.timeText);
     EXPECT_EQ(*pass.timeText, "09:15");
-    EXPECT_DOUBLE_EQ(*pass.minuteRotation, (15 / 60.0 + 30 / 3600.0) * 360);
+    const double started = (15 / 60.0 + 30 / 3600.0) * 360;
+    EXPECT_DOUBLE_EQ(*pass.minuteRotation, started);
     const TickResult quiet = t.at(at(2024, 6, 21, 9, 15, 31));
     EXPECT_FALSE(quiet.minuteRotation);
     EXPECT_FALSE(quiet.timeText);
 
-    // With seconds it moves in steps of 5 s.
+    // With seconds the time changes every second, the hand only with the next minute.
     t.settings_.seconds = true;
-    for (const auto [second, step] : {std::pair{32, 30}, {34, 30}, {35, 35}, {59, 55}}) {
+    for (const int second : {32, 35, 59}) {
         const TickResult seconds = t.at(at(2024, 6, 21, 9, 15, second));
         EXPECT_EQ(*seconds.timeText, "09:15:" + std::to_string(second));
-        EXPECT_DOUBLE_EQ(*seconds.minuteRotation, (15 / 60.0 + step / 3600.0) * 360) << second;
+        EXPECT_DOUBLE_EQ(*seconds.minuteRotation, started) << second;
     }
+    const TickResult next = t.at(at(2024, 6, 21, 9, 16, 0));
+    EXPECT_EQ(*next.timeText, "09:16:00");
+    EXPECT_DOUBLE_EQ(*next.minuteRotation, 96);
 }
 
 TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinute) {
