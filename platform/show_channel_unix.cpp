@@ -178,10 +178,9 @@ QString ShowListener::listen(const QString& name) {
         if (errno != EADDRINUSE) {
             return SystemError("bind");
         }
-        if (!NobodyListensAt(*address)) {
+        if (!NobodyListensAt(*address) || ::unlink(address->sun_path) != 0) {
             return QStringLiteral("something else is at ") + name;
         }
-        ::unlink(address->sun_path);
         if (!Bind(socket, *address)) {
             return SystemError("bind");
         }
