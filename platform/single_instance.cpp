@@ -1,16 +1,12 @@
 #include "platform/single_instance.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
 namespace tesmira {
 namespace {
 
-constexpr char kShow[] = "show\n";
-constexpr char kShown[] = "shown\n";
 // How long a later start waits for the first one, which may itself still be starting.
 constexpr int kWaitMs = 10000;
 
@@ -22,30 +18,14 @@ QString RuntimeFolder() {
     return folder;
 }
 
-// A Unix socket is a file in the runtime folder; a Windows pipe name is global, so it carries the
-// user's name instead.
-QString SocketName(const QString& key) {
-#ifdef Q_OS_WIN
-    return key + QLatin1Char('-') + qEnvironmentVariable("USERNAME");
-#else
-    return RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".socket");
-#endif
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(const QString& key, QObject* parent)
-    : QObject(parent), socketName_(SocketName(key)),
-      lock_(RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".lock")) {
+    : QObject(parent), channelName_(ShowChannelName(key, RuntimeFolder())),
+      lock_(RuntimeFolder() + QLatin1Char('/') + key + QStringLiteral(".lock")),
+      listener_([this] { emit showRequested(); }) {
     // Held for the whole run: never stale by its age, only once its process is gone.
     lock_.setStaleLockTime(0);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, socket, [this, socket] { answer(socket); });
-        }
-    });
 }
 
 bool SingleInstance::claim() {
@@ -53,38 +33,18 @@ bool SingleInstance::claim() {
     if (!lock_.tryLock(0)) {
         return lock_.error() != QLockFile::LockFailedError;
     }
-    // With the lock held, a socket file can only be left over from a clock that was killed.
-    QLocalServer::removeServer(socketName_);
-    // Nor does a socket that cannot be made: the clock runs, only a later start cannot reach it.
-    if (!server_.listen(socketName_)) {
-        qWarning("tesmira: later starts cannot reach this clock: %s",
-                 qPrintable(server_.errorString()));
+    // Nor does a channel that cannot be made: the clock runs, only a later start cannot reach it.
+    if (const QString why = listener_.listen(channelName_); !why.isEmpty()) {
+        qWarning("tesmira: later starts cannot reach this clock: %s", qPrintable(why));
     }
     return true;
 }
 
-void SingleInstance::answer(QLocalSocket* socket) {
-    if (!socket->canReadLine()) {
-        return;
-    }
-    if (socket->readLine() == kShow) {
-        emit showRequested();
-        socket->write(kShown);
-        socket->flush();
-    }
-    socket->disconnectFromServer();
-}
-
 bool SingleInstance::showRunning() {
-    QDeadlineTimer deadline(kWaitMs);
+    const QDeadlineTimer deadline(kWaitMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(socketName_);
-        if (socket.waitForConnected(1000)) {
-            socket.write(kShow);
-            while (!socket.canReadLine() && socket.waitForReadyRead(deadline.remainingTime())) {
-            }
-            return socket.readLine() == kShown;
+        if (const std::optional<bool> shown = AskToShow(channelName_, deadline)) {
+            return *shown;
         }
         // The first clock holds the lock but does not listen yet.
         QThread::msleep(100);

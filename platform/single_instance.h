@@ -1,9 +1,10 @@
-// One clock per user session. The first start holds a lock file and listens on a local socket in
-// the runtime folder; a later start asks it over that socket to show itself and ends. A lock or a
-// socket left behind by a clock that was killed does not block the next start.
+// One clock per user session. The first start holds a lock file in the runtime folder and listens
+// on the show channel; a later start asks it over that channel to show itself and ends. A lock or
+// a socket left behind by a clock that was killed does not block the next start.
 #pragma once
 
-#include <QLocalServer>
+#include "platform/show_channel.h"
+
 #include <QLockFile>
 #include <QObject>
 #include <QString>
@@ -13,12 +14,12 @@ namespace tesmira {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // Names the lock and the socket after `key` in the user's runtime folder.
+    // Names the lock and the channel after `key`, for this user.
     explicit SingleInstance(const QString& key = QStringLiteral("tesmira"),
                             QObject* parent = nullptr);
 
     // True when this is the only clock of the session (or the lock cannot be made at all): from
-    // now on it answers later starts, if its socket could be made.
+    // now on it answers later starts, if its channel could be made.
     bool claim();
     // Asks the clock that holds the session to show itself; true once it has answered.
     bool showRunning();
@@ -28,11 +29,9 @@ signals:
     void showRequested();
 
 private:
-    void answer(QLocalSocket* socket);
-
-    QString socketName_;
+    QString channelName_;
     QLockFile lock_;
-    QLocalServer server_;
+    ShowListener listener_;
 };
 
 } // namespace tesmira

@@ -38,6 +38,8 @@ for needed in libqt6widgets6 libpulse0 libqt6svg6 qt6-translations-l10n tzdata \
   fonts-liberation; do
   grep -q -E "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
+# One clock per session needs no network library.
+! grep -q libqt6network6 <<<"$depends" || fail "Depends holds libqt6network6: $depends"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
