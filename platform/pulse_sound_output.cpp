@@ -83,8 +83,8 @@ bool PulseSoundOutput::play(const std::filesystem::path& file, const WavSamples&
     }
     const pa_sample_spec spec{*format, static_cast<std::uint32_t>(samples.sampleRate),
                               static_cast<std::uint8_t>(samples.channels)};
-    if (samples.channels <= 0 || samples.channels > PA_CHANNELS_MAX || samples.sampleRate <= 0 ||
-        !pa_sample_spec_valid(&spec)) {
+    if (samples.channels <= 0 || samples.channels > static_cast<int>(PA_CHANNELS_MAX) ||
+        samples.sampleRate <= 0 || !pa_sample_spec_valid(&spec)) {
         return false;
     }
     playing_ = std::thread(Play, file, samples, spec, std::cref(stopping_));
