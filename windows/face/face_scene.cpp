@@ -9,7 +9,6 @@
 #include "windows/face/ring_item.h"
 #include "windows/face/sector_item.h"
 #include "windows/face/shadow_effect.h"
-#include "windows/face/sky_painter.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -147,6 +146,14 @@ public:
         h->castShadow(shadowOffset(3), blurRadius(0.1), 0.5);
         return h;
     }
+    // Another item with the same picture in the same place, above it.
+    PictureItem* twin(const PictureItem* original) {
+        auto* p = new PictureItem(original->size(), original->parentItem());
+        p->setPos(original->pos());
+        p->setPixmap(original->pixmap());
+        p->setZValue(next());
+        return p;
+    }
     LabelItem* label(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent,
                      const QFont& font, QColor colour, int flags) {
         auto* l =
@@ -201,9 +208,6 @@ FaceScene::FaceScene(QObject* parent)
                        sizeOf(midnightMark_)};
     geometry_.hourDot = {hourDot_->rect().width(), hourDot_->rect().height()};
     hourHandHome_ = hourHand_->pos();
-    const int ring = static_cast<int>(ring_->rect().width());
-    ringSky_ = QImage(ring, ring, QImage::Format_ARGB32_Premultiplied);
-    ringSky_.fill(Qt::transparent);
     showSeconds(false);
 }
 
@@ -316,8 +320,9 @@ void FaceScene::makePanel(Maker& make) {
 void FaceScene::makeCentre(Maker& make) {
     // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
     // in the disc's labels and be blurred anew every time the seconds change.
-    castShadow(make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_), 3, 0.1, 0.5);
-    centreDisc_ = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    PictureItem* discShadow = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    castShadow(discShadow, 3, 0.1, 0.5);
+    centreDisc_ = make.twin(discShadow);
     centreDisc_->setHit(PictureItem::Hit::Disc);
     centreDisc_->setCursor(Qt::PointingHandCursor);
     connect(centreDisc_, &PictureItem::clicked, this, &FaceScene::centreClicked);
@@ -412,12 +417,7 @@ void FaceScene::showPass(const MinutePass& p) {
         sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
     }
 
-    // The band changes with the day only; repainting the same band would redraw the ring.
-    if (!(p.sky == paintedSky_)) {
-        PaintSky(ringSky_, p.sky);
-        ring_->setSky(ringSky_);
-        paintedSky_ = p.sky;
-    }
+    ring_->setSky(p.sky);
     ring_->setSkyRotation(p.layout.dialOffset);
 
     hourHand_->setPos(hourHandHome_);

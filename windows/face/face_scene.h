@@ -130,8 +130,6 @@ private:
     TickGeometry geometry_;
     QPointF hourHandHome_;
     bool withSeconds_ = false;
-    QImage ringSky_;     // the band the ring is painted with
-    SkyBand paintedSky_; // the band ringSky_ holds
 };
 
 } // namespace tesmira
