@@ -192,13 +192,13 @@ FaceScene::FaceScene(QObject* parent)
     for (size_t i = 0; i < labels_.size(); ++i) {
         designSizes_[i] = labels_[i]->font().pixelSize();
     }
-    // Items that draw shapes, text or a scaled picture keep their drawing, so that a repaint
-    // over them (the minute hand's, every second) only copies it. A picture drawn at its own size
-    // is its own copy, a shadow keeps the picture of its item, and the copy of a turned item (a
-    // hand) Qt would draw anew on every repaint.
+    // Items that draw shapes or text keep their drawing, so that a repaint over them (the minute
+    // hand's, every second) only copies it. A picture drawn at its own size is its own copy, a
+    // shadow keeps the picture of its item, and the copy of a turned item (a hand) Qt would draw
+    // anew on every repaint. The period picture, scaled, lies where only a new period repaints,
+    // and that draws it anew anyway: a copy would only hold memory.
     for (QGraphicsItem* item : items()) {
-        const auto* picture = dynamic_cast<PictureItem*>(item);
-        if ((!picture || picture == periodPicture_) && !item->graphicsEffect()) {
+        if (!dynamic_cast<PictureItem*>(item) && !item->graphicsEffect()) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
