@@ -2,6 +2,7 @@
 
 #include "face/pictogram_place.h"
 #include "resources/art_catalog.h"
+#include "windows/face/circles_item.h"
 #include "windows/face/hand_item.h"
 #include "windows/face/inner_glow.h"
 #include "windows/face/label_item.h"
@@ -234,10 +235,10 @@ void FaceScene::makeDial(Maker& make) {
     ring_->setPos(QPointF(19, 20) - kDialOrigin);
     ring_->setZValue(make.next());
     ring_->setShadow(1, 0.6);
-    for (const QRectF& edge : {QRectF(18, 19, 344, 344), QRectF(27, 28, 326, 326)}) {
-        outline(edge.translated(-kDialOrigin), QColor(0xFF99968D), 2, dial_)
-            ->setZValue(make.next());
-    }
+    auto* edges = new CirclesItem({QRectF(18, 19, 344, 344).translated(-kDialOrigin),
+                                   QRectF(27, 28, 326, 326).translated(-kDialOrigin)},
+                                  QPen(QColor(0xFF99968D), 2), dial_);
+    edges->setZValue(make.next());
 
     midnightMark_ = make.picture("midnight-moon", {83, 317, 21, 20}, kDialOrigin, dial_);
     sunriseMark_ = make.picture("sunrise-mark", {7, 179, 34, 20}, kDialOrigin, dial_);
