@@ -1,6 +1,7 @@
 #include "shell/file_icon_engine.h"
 
-#include <QImage>
+#include "windows/face/picture_item.h"
+
 #include <QPainter>
 #include <utility>
 
@@ -33,7 +34,7 @@ QSize FileIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State) {
 QPixmap FileIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     if (size != keptSize_ || kept_.isNull()) {
         const int side = bestSide(size);
-        QPixmap picture = side > 0 ? QPixmap::fromImage(QImage(fileOf_(side))) : QPixmap();
+        QPixmap picture = side > 0 ? QPixmap::fromImage(ReadPng(fileOf_(side))) : QPixmap();
         const QSize actual = actualSize(size, mode, state);
         if (!picture.isNull() && picture.size() != actual) {
             picture = picture.scaled(actual, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -377,10 +377,10 @@ const QPixmap& FaceScene::pictogram(int mode, int k) {
     QPixmap& p = pictograms_[mode][k];
     if (p.isNull()) {
         const int side = qRound(kPictogramSize * pixelRatio_);
-        p = QPixmap::fromImage(QImage(framePath(mode, k, side)));
+        p = QPixmap::fromImage(ReadPng(framePath(mode, k, side)));
         if (p.isNull()) {
             p = QPixmap::fromImage(
-                QImage(framePath(mode, k))
+                ReadPng(framePath(mode, k))
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
@@ -487,7 +487,7 @@ void FaceScene::showSeconds(bool withSeconds) {
 // A frame is needed only when the period changes: it is read then, not kept (QPixmap's own
 // loading would keep it in the pixmap cache).
 QPixmap FaceScene::stripFrame(int mode, int k) const {
-    return QPixmap::fromImage(QImage(framePath(mode, k)));
+    return QPixmap::fromImage(ReadPng(framePath(mode, k)));
 }
 
 const PictureItem& FaceScene::picture(FacePicture which) const {
