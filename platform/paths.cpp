@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -19,12 +20,22 @@ QString ConfigHome() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
+// A folder with a sound file: matched by hand, as a name filter would compile a regular
+// expression and keep the expression engine in memory for this one look.
+bool HasSound(const QDir& dir) {
+    for (QDirIterator it(dir.path(), QDir::Files); it.hasNext();) {
+        if (it.next().endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 QString ProgramFolderFor(const QString& executableFolder) {
     QDir dir(executableFolder);
-    if (dir.exists(QStringLiteral("Help.htm")) ||
-        !dir.entryList({QStringLiteral("*.wav")}, QDir::Files).isEmpty())
+    if (dir.exists(QStringLiteral("Help.htm")) || HasSound(dir))
         return dir.absolutePath();
     QFileInfo installed(dir.absoluteFilePath(QStringLiteral("../share/tesmira")));
     if (installed.isDir())

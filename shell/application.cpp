@@ -4,6 +4,7 @@
 #include "core/settings_model.h"
 #include "core/stored_settings.h"
 #include "core/task_store.h"
+#include "platform/freed_memory.h"
 #include "platform/paths.h"
 #include "shell/clock_window.h"
 #include "shell/commands.h"
@@ -18,6 +19,8 @@
 
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <chrono>
 
 namespace tesmira {
 
@@ -80,6 +83,9 @@ Application::Application(const Services& services, const ProgramPlaces& places)
     // The runner starts after the clock's first tick, as the tasks it runs were read after it.
     taskRunner_ = std::make_unique<TaskRunner>(services_, *tasks_);
     QObject::connect(clock, &ClockWindow::ticked, taskRunner_.get(), &TaskRunner::runDueTasks);
+
+    // Once the first frames are drawn, what the start-up used and freed goes back to the system.
+    QTimer::singleShot(std::chrono::seconds(10), clock, [] { ReturnFreedMemory(); });
 }
 
 Application::~Application() = default;

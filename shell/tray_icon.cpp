@@ -3,6 +3,7 @@
 #include "resources/art_catalog.h"
 #include "shell/clock_window.h"
 #include "shell/commands.h"
+#include "shell/file_icon_engine.h"
 #include "windows/face/face_scene.h"
 
 #include <QCursor>
@@ -13,11 +14,10 @@ namespace {
 
 // The sizes rendered at build time: the drawing itself would load Qt's SVG module at run time.
 QIcon programIcon() {
-    QIcon icon;
-    for (int size : IconSizes()) {
-        icon.addFile(QStringLiteral(":/art/tesmira-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    const std::span<const int> sizes = IconSizes();
+    return QIcon(new FileIconEngine(QList<int>(sizes.begin(), sizes.end()), [](int size) {
+        return QStringLiteral(":/art/tesmira-%1.png").arg(size);
+    }));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "face/pictogram_place.h"
 #include "resources/art_catalog.h"
+#include "windows/face/circles_item.h"
 #include "windows/face/hand_item.h"
 #include "windows/face/inner_glow.h"
 #include "windows/face/label_item.h"
@@ -10,7 +11,6 @@
 #include "windows/face/ring_item.h"
 #include "windows/face/sector_item.h"
 #include "windows/face/shadow_effect.h"
-#include "windows/face/sky_painter.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
@@ -148,6 +148,14 @@ public:
         h->castShadow(shadowOffset(3), blurRadius(0.1), 0.5);
         return h;
     }
+    // Another item with the same picture in the same place of the window, above it and on its own.
+    PictureItem* twin(const PictureItem* original) {
+        auto* p = new PictureItem(original->size());
+        p->setPos(original->scenePos());
+        p->setPixmap(original->pixmap());
+        p->setZValue(next());
+        return p;
+    }
     LabelItem* label(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent,
                      const QFont& font, QColor colour, int flags) {
         auto* l =
@@ -186,14 +194,14 @@ FaceScene::FaceScene(QObject* parent)
     for (size_t i = 0; i < labels_.size(); ++i) {
         designSizes_[i] = labels_[i]->font().pixelSize();
     }
-    // Items that draw shapes or a scaled picture keep their drawing, so that a repaint over them
-    // only copies it. A picture drawn at its own size is its own copy, a shadow keeps the picture
-    // of its item, and a hand (whose copy Qt would draw anew, turned, on every repaint) and a text
-    // keep their own.
+    // Items that draw shapes keep their drawing, so that a repaint over them only copies it. A
+    // picture drawn at its own size is its own copy, a shadow keeps the picture of its item, and a
+    // hand (whose copy Qt would draw anew, turned, on every repaint) and a text keep their own. The
+    // period picture, scaled, lies where only a new period repaints, and that draws it anew
+    // anyway: a copy would only hold memory.
     for (QGraphicsItem* item : items()) {
-        const auto* picture = dynamic_cast<PictureItem*>(item);
         const bool text = dynamic_cast<LabelItem*>(item) != nullptr;
-        if ((!picture || picture == periodPicture_) && !text && !item->graphicsEffect()) {
+        if (!dynamic_cast<PictureItem*>(item) && !text && !item->graphicsEffect()) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
@@ -203,9 +211,6 @@ FaceScene::FaceScene(QObject* parent)
                        sizeOf(midnightMark_)};
     geometry_.hourDot = {hourDot_->rect().width(), hourDot_->rect().height()};
     hourHandHome_ = hourHand_->pos();
-    const int ring = static_cast<int>(ring_->rect().width());
-    ringSky_ = QImage(ring, ring, QImage::Format_ARGB32_Premultiplied);
-    ringSky_.fill(Qt::transparent);
     showSeconds(false);
 }
 
@@ -232,10 +237,10 @@ void FaceScene::makeDial(Maker& make) {
     ring_->setPos(QPointF(19, 20) - kDialOrigin);
     ring_->setZValue(make.next());
     ring_->setShadow(1, 0.6);
-    for (const QRectF& edge : {QRectF(18, 19, 344, 344), QRectF(27, 28, 326, 326)}) {
-        outline(edge.translated(-kDialOrigin), QColor(0xFF99968D), 2, dial_)
-            ->setZValue(make.next());
-    }
+    auto* edges = new CirclesItem({QRectF(18, 19, 344, 344).translated(-kDialOrigin),
+                                   QRectF(27, 28, 326, 326).translated(-kDialOrigin)},
+                                  QPen(QColor(0xFF99968D), 2), dial_);
+    edges->setZValue(make.next());
 
     midnightMark_ = make.picture("midnight-moon", {83, 317, 21, 20}, kDialOrigin, dial_);
     sunriseMark_ = make.picture("sunrise-mark", {7, 179, 34, 20}, kDialOrigin, dial_);
@@ -318,10 +323,11 @@ void FaceScene::makePanel(Maker& make) {
 void FaceScene::makeCentre(Maker& make) {
     // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
     // in the disc's labels and be blurred anew every time the seconds change.
-    castShadow(make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_), 3, 0.1, 0.5);
+    PictureItem* discShadow = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    castShadow(discShadow, 3, 0.1, 0.5);
     // On its own, not in the panel: a repaint that only the disc and its labels decide (the
     // seconds) draws this item alone.
-    centreDisc_ = make.picture("center", {123, 123, 135, 135}, {0, 0}, nullptr);
+    centreDisc_ = make.twin(discShadow);
     addItem(centreDisc_);
     centreCover_ = OpaqueRegion(centreDisc_->pixmap()).translated(kCentreOrigin.toPoint());
     centreDisc_->setHit(PictureItem::Hit::Disc);
@@ -377,10 +383,10 @@ const QPixmap& FaceScene::pictogram(int mode, int k) {
     QPixmap& p = pictograms_[mode][k];
     if (p.isNull()) {
         const int side = qRound(kPictogramSize * pixelRatio_);
-        p = QPixmap::fromImage(QImage(framePath(mode, k, side)));
+        p = QPixmap::fromImage(ReadPng(framePath(mode, k, side)));
         if (p.isNull()) {
             p = QPixmap::fromImage(
-                QImage(framePath(mode, k))
+                ReadPng(framePath(mode, k))
                     .convertToFormat(QImage::Format_ARGB32_Premultiplied)
                     .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         }
@@ -418,12 +424,7 @@ void FaceScene::showPass(const MinutePass& p) {
         sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
     }
 
-    // The band changes with the day only; repainting the same band would redraw the ring.
-    if (!(p.sky == paintedSky_)) {
-        PaintSky(ringSky_, p.sky);
-        ring_->setSky(ringSky_);
-        paintedSky_ = p.sky;
-    }
+    ring_->setSky(p.sky);
     ring_->setSkyRotation(p.layout.dialOffset);
 
     hourHand_->setPos(hourHandHome_);
@@ -492,7 +493,7 @@ void FaceScene::showSeconds(bool withSeconds) {
 // A frame is needed only when the period changes: it is read then, not kept (QPixmap's own
 // loading would keep it in the pixmap cache).
 QPixmap FaceScene::stripFrame(int mode, int k) const {
-    return QPixmap::fromImage(QImage(framePath(mode, k)));
+    return QPixmap::fromImage(ReadPng(framePath(mode, k)));
 }
 
 // As the view draws them: each item in the stacking order, turned and faded as in the scene.

@@ -138,8 +138,6 @@ private:
     QPointF hourHandHome_;
     bool withSeconds_ = false;
     QRegion centreCover_; // where the centre disc hides all beneath it
-    QImage ringSky_;      // the band the ring is painted with
-    SkyBand paintedSky_;  // the band ringSky_ holds
 };
 
 } // namespace tesmira

@@ -2,6 +2,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <cmath>
 
@@ -97,12 +98,18 @@ void PictureItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
     }
 }
 
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr) {
     const QSize pixels = (size * dpr).toSize();
     QPixmap pixmap(pixels);
     pixmap.fill(Qt::transparent);
     // Read as an image: a pixmap read from a file stays in Qt's pixmap cache as well.
-    const QImage source = QImage(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = ReadPng(resource).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!source.isNull()) {
         pixmap = QPixmap::fromImage(
             source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

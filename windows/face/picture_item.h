@@ -57,7 +57,12 @@ private:
     bool keepAspect_ = false;
 };
 
-// A bitmap resource scaled to a size x dpr pixmap; the picture is stretched to fill.
+// A PNG file read by Qt's PNG reader alone, a null image when it cannot be read. Left to find the
+// format itself, a reader loads every image plugin of Qt first (SVG with its module, JPEG, GIF,
+// ICO), and they stay in memory.
+QImage ReadPng(const QString& path);
+
+// A PNG resource scaled to a size x dpr pixmap; the picture is stretched to fill.
 QPixmap renderPicture(const QString& resource, const QSizeF& size, qreal dpr);
 
 } // namespace tesmira

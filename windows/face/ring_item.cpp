@@ -1,5 +1,8 @@
 #include "windows/face/ring_item.h"
 
+#include "windows/face/sky_painter.h"
+
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 
@@ -18,7 +21,11 @@ void RingItem::setShadow(double distance, double opacity) {
     update();
 }
 
-void RingItem::setSky(const QImage& sky) {
+// The band changes with the day only; repainting the same band would redraw the ring.
+void RingItem::setSky(const SkyBand& sky) {
+    if (sky == sky_) {
+        return;
+    }
     sky_ = sky;
     update();
 }
@@ -45,7 +52,11 @@ QRectF RingItem::boundingRect() const {
 
 void RingItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
     const double m = strokeWidth_ / 2;
-    QBrush brush(sky_);
+    const int side = static_cast<int>(rect_.width());
+    QImage sky(side, side, QImage::Format_ARGB32_Premultiplied);
+    sky.fill(Qt::transparent);
+    PaintSky(sky, sky_);
+    QBrush brush(sky);
     brush.setTransform(skyTransform_);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const QRectF circle = rect_.adjusted(m, m, -m, -m);

@@ -1,10 +1,12 @@
-// The ring around the dial: a circle whose stroke is painted with the sky bitmap, the bitmap
-// turned inside the ring by the dial's offset. The ring itself never turns, so its outline, its
-// shadow and its cached drawing stay as they are while the band turns.
+// The ring around the dial: a circle whose stroke is painted with the sky band, the band turned
+// inside the ring by the dial's offset. The ring itself never turns, so its outline, its shadow
+// and its cached drawing stay as they are while the band turns. The band's bitmap is made only
+// while the ring is drawn: the cached drawing is all that the ring keeps of it.
 #pragma once
 
+#include "engine/dial_geometry.h"
+
 #include <QGraphicsItem>
-#include <QImage>
 
 namespace tesmira {
 
@@ -12,8 +14,8 @@ class RingItem : public QGraphicsItem {
 public:
     RingItem(const QRectF& rect, double strokeWidth, QGraphicsItem* parent = nullptr);
 
-    // The stroke's texture, as wide and high as the ring.
-    void setSky(const QImage& sky);
+    // The band's fills, for a bitmap as wide and high as the ring.
+    void setSky(const SkyBand& sky);
     // A soft black shadow cast `distance` px towards the lower right, drawn with the ring so
     // that turning the band never makes a shadow effect blur again.
     void setShadow(double distance, double opacity);
@@ -29,7 +31,7 @@ public:
 private:
     QRectF rect_;
     double strokeWidth_;
-    QImage sky_;
+    SkyBand sky_;
     double shadowDistance_ = 0;
     double shadowOpacity_ = 0;
     double skyRotation_ = 0;

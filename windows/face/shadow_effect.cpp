@@ -38,17 +38,11 @@ void ShadowEffect::draw(QPainter* painter) {
         return;
     }
     if (source.cacheKey() != sourceKey_) {
-        // In the picture's own pixels.
+        // In the picture's own pixels; the offset in the picture's points, the blur in its pixels.
         QImage pixels = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         pixels.setDevicePixelRatio(1);
-        QImage shape = pixels.convertToFormat(QImage::Format_Alpha8);
-        if (shape != shape_) {
-            // Qt's drop shadow: the offset in the picture's points, the blur in its pixels.
-            shadow_ =
-                DropShadow(pixels, offset() * source.devicePixelRatio(), blurRadius(), color());
-            shape_ = std::move(shape);
-        }
-        QImage shadowed = shadow_;
+        QImage shadowed =
+            DropShadow(pixels, offset() * source.devicePixelRatio(), blurRadius(), color());
         {
             QPainter p(&shadowed);
             p.drawImage(0, 0, pixels);

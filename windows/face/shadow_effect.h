@@ -1,8 +1,7 @@
-// A drop shadow (or, without offset, a glow) that blurs only when the item's shape changes. Qt's
-// own effect blurs again on every repaint of the area, which made each second's repaint of the
-// clock cost milliseconds; this one keeps the item's picture with its shadow, makes it anew when
-// the item's picture changes, and blurs anew only when the picture's shape (its alpha) changed:
-// a new colour of the same shape (the ring's turned band), or a move, needs no new blur.
+// A drop shadow (or, without offset, a glow) that blurs only when the item's picture changes.
+// Qt's own effect blurs again on every repaint of the area, which made each second's repaint of
+// the clock cost milliseconds; this one keeps the item's picture with its shadow, one picture, and
+// makes it anew only when Qt draws the item's picture anew (the items that cast one seldom change).
 #pragma once
 
 #include <QGraphicsDropShadowEffect>
@@ -25,8 +24,6 @@ protected:
 
 private:
     qint64 sourceKey_ = 0; // the item's picture the composition was made from
-    QImage shape_;         // the alpha the shadow was blurred from
-    QImage shadow_;        // the shadow alone
     QPixmap shadowed_;     // the shadow with the item over it
 };
 

@@ -1,4 +1,4 @@
-// The day/night band of the ring, painted into the ring's bitmap once a minute.
+// The day/night band of the ring, painted into the ring's bitmap when the ring is drawn.
 #pragma once
 
 #include "engine/dial_geometry.h"

@@ -25,11 +25,17 @@ TEST(ProgramFolder, BuildTreeInstalledTreeOrTheExecutablesFolder) {
     QDir().mkpath(r + "/bare/bin");
     // A build folder that happens to have a share/tesmira beside it still wins by its own files.
     QDir().mkpath(r + "/build/share/tesmira");
+    // A sound's name in capitals counts; a folder named like a sound does not.
+    Touch(r + "/loud/app/GONG.WAV");
+    QDir().mkpath(r + "/folders/app/gong.wav");
+    QDir().mkpath(r + "/folders/share/tesmira");
 
     EXPECT_EQ(ProgramFolderFor(r + "/build/app"), r + "/build/app");
     EXPECT_EQ(ProgramFolderFor(r + "/sounds/app"), r + "/sounds/app");
     EXPECT_EQ(ProgramFolderFor(r + "/usr/bin"), r + "/usr/share/tesmira");
     EXPECT_EQ(ProgramFolderFor(r + "/bare/bin"), r + "/bare/bin");
+    EXPECT_EQ(ProgramFolderFor(r + "/loud/app"), r + "/loud/app");
+    EXPECT_EQ(ProgramFolderFor(r + "/folders/app"), r + "/folders/share/tesmira");
 }
 
 TEST(ResolveProgramFile, RelativeNamesComeFromTheFolder) {
