@@ -16,7 +16,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyleOptionGraphicsItem>
 
 namespace tesmira {
 namespace {
@@ -196,8 +195,9 @@ bool ClockWindow::viewportEvent(QEvent* event) {
     return QGraphicsView::viewportEvent(event);
 }
 
-// A repaint is painted band by band, each clipped to itself, so that no fill is tall enough for
-// Qt to wake its thread pool (the minute hand's repaint near 12 and 6, the whole dial's).
+// The seconds' repaint lies on the centre disc, which paints it alone. Any other repaint is painted
+// band by band, each clipped to itself, so that no fill is tall enough for Qt to wake its thread
+// pool (the minute hand's turn near 12 and 6, the whole dial's at a minute's pass).
 void ClockWindow::paintEvent(QPaintEvent* event) {
     const QRegion whole = event->region();
     {
