@@ -1,6 +1,6 @@
 #include "platform/pulse_sound_output.h"
 
-#include <pulse/simple.h>
+#include "platform/pulse_library.h"
 
 #include <algorithm>
 #include <fstream>
@@ -33,20 +33,20 @@ std::optional<pa_sample_format_t> SampleFormat(const WavSamples& samples) {
 // end of a sound is waited for no longer than that.
 constexpr pa_usec_t kBufferedUs = 200'000;
 
-void Play(const std::filesystem::path& file, const WavSamples& samples, pa_sample_spec spec,
-          const std::atomic<bool>& stopping) {
+void Play(const PulseLibrary& pulse, const std::filesystem::path& file, const WavSamples& samples,
+          pa_sample_spec spec, const std::atomic<bool>& stopping) {
     std::ifstream in(file, std::ios::binary);
     if (!in.seekg(static_cast<std::streamoff>(samples.offset))) {
         return;
     }
-    const std::size_t frame = pa_frame_size(&spec);
-    const auto target = static_cast<std::uint32_t>(pa_usec_to_bytes(kBufferedUs, &spec));
+    const std::size_t frame = pulse.frameSize(&spec);
+    const auto target = static_cast<std::uint32_t>(pulse.usecToBytes(kBufferedUs, &spec));
     const pa_buffer_attr buffer{static_cast<std::uint32_t>(-1), target,
                                 static_cast<std::uint32_t>(-1), static_cast<std::uint32_t>(-1),
                                 static_cast<std::uint32_t>(-1)};
     int error = 0;
-    pa_simple* stream = pa_simple_new(nullptr, "Tesmira", PA_STREAM_PLAYBACK, nullptr, "sound",
-                                      &spec, nullptr, &buffer, &error);
+    pa_simple* stream = pulse.simpleNew(nullptr, "Tesmira", PA_STREAM_PLAYBACK, nullptr, "sound",
+                                        &spec, nullptr, &buffer, &error);
     if (!stream) {
         return;
     }
@@ -55,18 +55,17 @@ void Play(const std::filesystem::path& file, const WavSamples& samples, pa_sampl
     while (left > 0 && !stopping) {
         const auto size =
             static_cast<std::streamsize>(std::min<std::uintmax_t>(left, block.size()));
-        if (!in.read(block.data(), size) ||
-            pa_simple_write(stream, block.data(), size, &error) < 0) {
+        if (!in.read(block.data(), size) || pulse.write(stream, block.data(), size, &error) < 0) {
             break;
         }
         left -= static_cast<std::uintmax_t>(size);
     }
     if (stopping) {
-        pa_simple_flush(stream, &error);
+        pulse.flush(stream, &error);
     } else {
-        pa_simple_drain(stream, &error);
+        pulse.drain(stream, &error);
     }
-    pa_simple_free(stream);
+    pulse.simpleFree(stream);
 }
 
 } // namespace
@@ -77,17 +76,18 @@ PulseSoundOutput::~PulseSoundOutput() {
 
 bool PulseSoundOutput::play(const std::filesystem::path& file, const WavSamples& samples) {
     stop();
+    const PulseLibrary* pulse = OpenPulseLibrary();
     const std::optional<pa_sample_format_t> format = SampleFormat(samples);
-    if (!format) {
+    if (!pulse || !format) {
         return false;
     }
     const pa_sample_spec spec{*format, static_cast<std::uint32_t>(samples.sampleRate),
                               static_cast<std::uint8_t>(samples.channels)};
     if (samples.channels <= 0 || samples.channels > static_cast<int>(PA_CHANNELS_MAX) ||
-        samples.sampleRate <= 0 || !pa_sample_spec_valid(&spec)) {
+        samples.sampleRate <= 0 || !pulse->specValid(&spec)) {
         return false;
     }
-    playing_ = std::thread(Play, file, samples, spec, std::cref(stopping_));
+    playing_ = std::thread(Play, std::cref(*pulse), file, samples, spec, std::cref(stopping_));
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     ~PulseSoundOutput();
 
     // Stops the sound playing and starts `file`, whose samples `samples` describes; returns at
-    // once. False when the server cannot take that format (nothing plays then).
+    // once. False when the server cannot take that format or the PulseAudio client library is
+    // missing (nothing plays then).
     bool play(const std::filesystem::path& file, const WavSamples& samples);
     // Cuts the sound playing short; returns once it has stopped.
     void stop();

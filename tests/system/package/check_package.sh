@@ -40,6 +40,8 @@ for needed in libqt6widgets6 libpulse0 libqt6svg6 qt6-translations-l10n tzdata \
 done
 # One clock per session needs no network library.
 ! grep -q libqt6network6 <<<"$depends" || fail "Depends holds libqt6network6: $depends"
+# The sound library is opened on the first sound, not loaded at start.
+! readelf -d "$root/usr/bin/tesmira" | grep -q libpulse || fail "tesmira links libpulse"
 
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
