@@ -44,9 +44,7 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Items that turn or scale pictures ask for filtering themselves: with it on for all, every
-    // copy of a cached drawing would take Qt's slower filtered path.
-    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setRenderHints(FaceScene::kRenderHints);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     // Through drawItems, which clips each band of a repaint (paintEvent).
     setOptimizationFlag(QGraphicsView::IndirectPainting);

@@ -3,6 +3,7 @@
 #include "face/pictogram_place.h"
 #include "resources/art_catalog.h"
 #include "windows/face/circles_item.h"
+#include "windows/face/flat_picture.h"
 #include "windows/face/hand_item.h"
 #include "windows/face/inner_glow.h"
 #include "windows/face/label_item.h"
@@ -156,6 +157,16 @@ public:
         p->setZValue(next());
         return p;
     }
+    // `item`, placed in window coordinates with its effect, drawn once into a picture that takes
+    // its place among the parent's items.
+    PictureItem* flattened(QGraphicsItem* item, QPointF parentOrigin, QGraphicsItem* parent) {
+        const qreal z = item->zValue();
+        PictureItem* p = Flatten(item, QSize(kWidth, kHeight), dpr_, kRenderHints);
+        p->setParentItem(parent);
+        p->setPos(p->pos() - parentOrigin);
+        p->setZValue(z);
+        return p;
+    }
     LabelItem* label(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent,
                      const QFont& font, QColor colour, int flags) {
         auto* l =
@@ -225,9 +236,10 @@ void FaceScene::makeDial(Maker& make) {
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
         sectors_[i]->setZValue(make.next());
     }
-    auto* sectorRim = outline(pieRect.translated(-kPanelOrigin), QColor(0xFFA49C9C), 2, panel_);
+    auto* sectorRim = outline(pieRect, QColor(0xFFA49C9C), 2, nullptr);
     sectorRim->setZValue(make.next());
     castShadow(sectorRim, 3, 0.3, 0.6);
+    make.flattened(sectorRim, kPanelOrigin, panel_);
 
     dial_ = make.picture("dial", {24, 25, 332, 333}, kPanelOrigin, panel_);
     minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
@@ -321,13 +333,15 @@ void FaceScene::makePanel(Maker& make) {
 
 // The centre disc with the weekday, the date and the time.
 void FaceScene::makeCentre(Maker& make) {
-    // The disc's shadow is cast by a copy just beneath it: cast by the disc itself it would take
-    // in the disc's labels and be blurred anew every time the seconds change.
-    PictureItem* discShadow = make.picture("center", {123, 123, 135, 135}, kPanelOrigin, panel_);
+    // The disc's shadow is cast by a copy just beneath it, drawn once with its shadow: cast by the
+    // disc itself it would take in the disc's labels and be blurred anew every time the seconds
+    // change.
+    PictureItem* discShadow = make.picture("center", {123, 123, 135, 135}, {0, 0}, nullptr);
     castShadow(discShadow, 3, 0.1, 0.5);
     // On its own, not in the panel: a repaint that only the disc and its labels decide (the
     // seconds) draws this item alone.
     centreDisc_ = make.twin(discShadow);
+    make.flattened(discShadow, kPanelOrigin, panel_);
     addItem(centreDisc_);
     centreCover_ = OpaqueRegion(centreDisc_->pixmap()).translated(kCentreOrigin.toPoint());
     centreDisc_->setHit(PictureItem::Hit::Disc);

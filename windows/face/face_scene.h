@@ -9,6 +9,7 @@
 
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <array>
@@ -52,6 +53,11 @@ class FaceScene : public QGraphicsScene {
 public:
     static constexpr int kWidth = 379;
     static constexpr int kHeight = 658;
+    // How the face is drawn: shapes and texts smoothed. Items that turn or scale pictures ask
+    // for filtering themselves: with it on for all, every copy of a kept drawing would take Qt's
+    // slower filtered path.
+    static constexpr QPainter::RenderHints kRenderHints =
+        QPainter::Antialiasing | QPainter::TextAntialiasing;
 
     explicit FaceScene(QObject* parent = nullptr);
 
