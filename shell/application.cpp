@@ -84,8 +84,12 @@ Application::Application(const Services& services, const ProgramPlaces& places)
     taskRunner_ = std::make_unique<TaskRunner>(services_, *tasks_);
     QObject::connect(clock, &ClockWindow::ticked, taskRunner_.get(), &TaskRunner::runDueTasks);
 
-    // Once the first frames are drawn, what the start-up used and freed goes back to the system.
-    QTimer::singleShot(std::chrono::seconds(10), clock, [] { ReturnFreedMemory(); });
+    // Once the first frames are drawn, what the start-up used and freed goes back to the system,
+    // and so do the pages of the built-in pictures, decoded by then.
+    QTimer::singleShot(std::chrono::seconds(10), clock, [] {
+        ReturnFreedMemory();
+        ReturnBuiltInFilePages(QStringLiteral(":/art"));
+    });
 }
 
 Application::~Application() = default;
