@@ -26,7 +26,9 @@ namespace tesmira {
 namespace {
 
 // Where the parents' own coordinates start, in window coordinates.
-const QPointF kPanelOrigin(30, 293);
+const QRectF kPanelRect(30, 293, 320, 286);
+const QPointF kPanelOrigin = kPanelRect.topLeft();
+const QRectF kPieRect(60, 61, 260, 260);
 const QPointF kDialOrigin(24, 25);
 const QPointF kCentreOrigin(123, 123);
 
@@ -157,14 +159,18 @@ public:
         p->setZValue(next());
         return p;
     }
-    // `item`, placed in window coordinates with its effect, drawn once into a picture that takes
-    // its place among the parent's items.
-    PictureItem* flattened(QGraphicsItem* item, QPointF parentOrigin, QGraphicsItem* parent) {
-        const qreal z = item->zValue();
-        PictureItem* p = Flatten(item, QSize(kWidth, kHeight), dpr_, kRenderHints);
-        p->setParentItem(parent);
-        p->setPos(p->pos() - parentOrigin);
-        p->setZValue(z);
+    // What `items`, placed in window coordinates with their effects, draw, in one picture.
+    FlatPicture flat(const QList<QGraphicsItem*>& items) const {
+        return Flatten(items, dpr_, kRenderHints);
+    }
+    // That picture as the parent's next item.
+    PictureItem* flattened(const QList<QGraphicsItem*>& items, QPointF parentOrigin,
+                           QGraphicsItem* parent) {
+        const FlatPicture f = flat(items);
+        auto* p = new PictureItem(f.place.size(), parent);
+        p->setPos(f.place.topLeft() - parentOrigin);
+        p->setPixmap(f.pixmap);
+        p->setZValue(next());
         return p;
     }
     LabelItem* label(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent,
@@ -190,7 +196,10 @@ private:
 FaceScene::FaceScene(QObject* parent)
     : QGraphicsScene(0, 0, kWidth, kHeight, parent), pixelRatio_(pixelRatio()) {
     Maker make(pixelRatio_);
-    panel_ = make.picture("panel", {30, 293, 320, 286}, {0, 0}, nullptr);
+    // The panel's picture is drawn in the backdrop (makeDial); the panel takes the mouse.
+    panel_ = new PictureItem(kPanelRect.size());
+    panel_->setPos(kPanelRect.topLeft());
+    panel_->setZValue(make.next());
     addItem(panel_);
     panel_->setHit(PictureItem::Hit::Box);
     connect(panel_, &PictureItem::pressed, this, &FaceScene::panelPressed);
@@ -212,7 +221,8 @@ FaceScene::FaceScene(QObject* parent)
     // anyway: a copy would only hold memory.
     for (QGraphicsItem* item : items()) {
         const bool text = dynamic_cast<LabelItem*>(item) != nullptr;
-        if (!dynamic_cast<PictureItem*>(item) && !text && !item->graphicsEffect()) {
+        if (!dynamic_cast<PictureItem*>(item) && !text && !item->graphicsEffect() &&
+            !(item->flags() & QGraphicsItem::ItemHasNoContents)) {
             item->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
         }
     }
@@ -225,21 +235,45 @@ FaceScene::FaceScene(QObject* parent)
     showSeconds(false);
 }
 
+// What lies beneath the dial and the panel's texts, drawn as one picture: the panel's picture,
+// the sectors and their rim with its shadow. They change a few times a day (a new period, a new
+// day), and a repaint over them then copies one picture instead of drawing up to fourteen items.
+QList<QGraphicsItem*> FaceScene::backdropItems() const {
+    QList<QGraphicsItem*> items;
+    auto* panel = new PictureItem(kPanelRect.size());
+    panel->setPos(kPanelRect.topLeft());
+    panel->setZValue(panel_->zValue());
+    panel->setPixmap(renderPicture(art("panel", pixelRatio_), kPanelRect.size(), pixelRatio_));
+    items.append(panel);
+    qreal top = panel_->zValue();
+    for (const SectorItem* sector : sectors_) {
+        // Each drawn into a picture of its own, then copied, as Qt drew them on screen: drawn
+        // straight in, some of their edges' pixels round differently.
+        SectorItem* copy = sector->drawingCopy();
+        copy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        items.append(copy);
+        top = std::max(top, sector->zValue());
+    }
+    auto* rim = outline(kPieRect, QColor(0xFFA49C9C), 2, nullptr);
+    rim->setZValue(top + 1);
+    castShadow(rim, 3, 0.3, 0.6);
+    items.append(rim);
+    return items;
+}
+
 // The sectors, the dial with its ring, marks and hands.
 void FaceScene::makeDial(Maker& make) {
-    const QRectF pieRect(60, 61, 260, 260);
+    // The sectors take the mouse; the backdrop draws them.
     for (int i = 0; i < 12; ++i) {
-        sectors_[i] = new SectorItem(i, QRectF(QPointF(0, 0), pieRect.size()), panel_);
-        sectors_[i]->setPos(pieRect.topLeft() - kPanelOrigin);
+        sectors_[i] = new SectorItem(i, QRectF(QPointF(0, 0), kPieRect.size()), panel_);
+        sectors_[i]->setPos(kPieRect.topLeft() - kPanelOrigin);
+        sectors_[i]->setFlag(QGraphicsItem::ItemHasNoContents);
         connect(sectors_[i], &SectorItem::clicked, this, &FaceScene::sectorClicked);
     }
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
         sectors_[i]->setZValue(make.next());
     }
-    auto* sectorRim = outline(pieRect, QColor(0xFFA49C9C), 2, nullptr);
-    sectorRim->setZValue(make.next());
-    castShadow(sectorRim, 3, 0.3, 0.6);
-    make.flattened(sectorRim, kPanelOrigin, panel_);
+    backdrop_ = make.flattened(backdropItems(), kPanelOrigin, panel_);
 
     dial_ = make.picture("dial", {24, 25, 332, 333}, kPanelOrigin, panel_);
     minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
@@ -341,7 +375,7 @@ void FaceScene::makeCentre(Maker& make) {
     // On its own, not in the panel: a repaint that only the disc and its labels decide (the
     // seconds) draws this item alone.
     centreDisc_ = make.twin(discShadow);
-    make.flattened(discShadow, kPanelOrigin, panel_);
+    make.flattened({discShadow}, kPanelOrigin, panel_);
     addItem(centreDisc_);
     centreCover_ = OpaqueRegion(centreDisc_->pixmap()).translated(kCentreOrigin.toPoint());
     centreDisc_->setHit(PictureItem::Hit::Disc);
@@ -429,13 +463,18 @@ void FaceScene::showPass(const MinutePass& p) {
     labelItem(FaceLabel::SunsetTime).setText(text(p.sunsetText));
 
     const int mode = p.layout.mode;
+    bool sectorsChanged = false;
     for (int i = 0; i < kSectorCount; ++i) {
         const Sector& s = p.layout.sectors[i];
         SectorItem* sector = sectors_[i];
+        sectorsChanged |= sector->isVisible() != s.visible;
         sector->setVisible(s.visible);
-        sector->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
+        sectorsChanged |= sector->setWedge(s.startAngle, s.endAngle, QColor::fromRgba(s.colour));
         const std::optional<int> frame = PictogramFrame(i, mode);
-        sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
+        sectorsChanged |= sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
+    }
+    if (sectorsChanged) {
+        backdrop_->setPixmap(Maker(pixelRatio_).flat(backdropItems()).pixmap);
     }
 
     ring_->setSky(p.sky);

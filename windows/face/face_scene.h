@@ -107,6 +107,7 @@ signals:
 
 private:
     class Maker;
+    QList<QGraphicsItem*> backdropItems() const;
     void makeDial(Maker& make);
     void makePanel(Maker& make);
     void makeCentre(Maker& make);
@@ -119,6 +120,7 @@ private:
 
     PictureItem* panel_;
     std::array<SectorItem*, 12> sectors_;
+    PictureItem* backdrop_;
     PictureItem* dial_;
     HandItem* minuteHand_;
     RingItem* ring_;

@@ -1,20 +1,25 @@
-// An item that never changes, drawn once with its effect into a plain picture: the face then keeps
-// that one picture instead of the item's drawing, the effect's and Qt's copy of the item's
-// picture, which it keeps for the effect.
+// Items that seldom change, drawn together with their effects into one plain picture: the face
+// then keeps that one picture instead of each item's drawing, each effect's and the copy Qt keeps
+// of an item's picture for its effect.
 #pragma once
 
-#include "windows/face/picture_item.h"
-
+#include <QList>
 #include <QPainter>
-#include <QSize>
+#include <QPixmap>
+#include <QRect>
 
 class QGraphicsItem;
 
 namespace tesmira {
 
-// A picture item that draws what `item` (placed in window coordinates, with its effect) draws, at
-// the same place; `item` is deleted. At `dpr` pixels per point, in a window of `window` points
-// that draws with `hints`.
-PictureItem* Flatten(QGraphicsItem* item, QSize window, qreal dpr, QPainter::RenderHints hints);
+struct FlatPicture {
+    QPixmap pixmap;
+    QRect place; // in window coordinates
+};
+
+// What `items` (placed in window coordinates, with their effects and stacking order) draw
+// together, in the smallest picture that holds it; the items are deleted. At `dpr` pixels per
+// point, in a window that draws with `hints`.
+FlatPicture Flatten(const QList<QGraphicsItem*>& items, qreal dpr, QPainter::RenderHints hints);
 
 } // namespace tesmira

@@ -19,9 +19,9 @@ SectorItem::SectorItem(int index, const QRectF& rect, QGraphicsItem* parent)
     setAcceptedMouseButtons(Qt::LeftButton);
 }
 
-void SectorItem::setWedge(double startAngle, double endAngle, QColor fill) {
+bool SectorItem::setWedge(double startAngle, double endAngle, QColor fill) {
     if (startAngle == start_ && endAngle == end_ && fill == fill_) {
-        return;
+        return false;
     }
     prepareGeometryChange();
     start_ = startAngle;
@@ -34,14 +34,26 @@ void SectorItem::setWedge(double startAngle, double endAngle, QColor fill) {
         bounds_ |=
             QRectF(rect_.left() + place->left, rect_.top() + place->top, place->size, place->size);
     }
+    return true;
 }
 
-void SectorItem::setPictogram(const QPixmap& frame) {
+bool SectorItem::setPictogram(const QPixmap& frame) {
     if (frame.cacheKey() == pictogram_.cacheKey()) {
-        return;
+        return false;
     }
     pictogram_ = frame;
     update();
+    return true;
+}
+
+SectorItem* SectorItem::drawingCopy() const {
+    auto* copy = new SectorItem(index_, rect_);
+    copy->setPos(scenePos());
+    copy->setZValue(zValue());
+    copy->setVisible(isVisible());
+    copy->setWedge(start_, end_, fill_);
+    copy->setPictogram(pictogram_);
+    return copy;
 }
 
 QRectF SectorItem::boundingRect() const {

@@ -18,10 +18,12 @@ public:
     const QRectF& rect() const { return rect_; }
     double startAngle() const { return start_; }
     double endAngle() const { return end_; }
-    // Angles in degrees, clockwise from 3 o'clock; colour of the fill.
-    void setWedge(double startAngle, double endAngle, QColor fill);
-    // The pictogram, drawn at its own size; a null pixmap draws none.
-    void setPictogram(const QPixmap& frame);
+    // Angles in degrees, clockwise from 3 o'clock; colour of the fill. True if that changed it.
+    bool setWedge(double startAngle, double endAngle, QColor fill);
+    // The pictogram, drawn at its own size; a null pixmap draws none. True if that changed it.
+    bool setPictogram(const QPixmap& frame);
+    // A sector without parent that draws the same in the same place of the window.
+    SectorItem* drawingCopy() const;
 
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
