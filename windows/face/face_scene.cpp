@@ -159,6 +159,14 @@ public:
         p->setZValue(next());
         return p;
     }
+    // A picture's place, whose picture the backdrop draws (backdropItems): it holds items and
+    // may take the mouse.
+    PictureItem* holder(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent) {
+        auto* p = new PictureItem(windowRect.size(), parent);
+        p->setPos(windowRect.topLeft() - parentOrigin);
+        p->setZValue(next());
+        return p;
+    }
     // What `items`, placed in window coordinates with their effects, draw, in one picture.
     FlatPicture flat(const QList<QGraphicsItem*>& items) const {
         return Flatten(items, dpr_, kRenderHints);
@@ -196,10 +204,7 @@ private:
 FaceScene::FaceScene(QObject* parent)
     : QGraphicsScene(0, 0, kWidth, kHeight, parent), pixelRatio_(pixelRatio()) {
     Maker make(pixelRatio_);
-    // The panel's picture is drawn in the backdrop (makeDial); the panel takes the mouse.
-    panel_ = new PictureItem(kPanelRect.size());
-    panel_->setPos(kPanelRect.topLeft());
-    panel_->setZValue(make.next());
+    panel_ = make.holder(kPanelRect, {0, 0}, nullptr);
     addItem(panel_);
     panel_->setHit(PictureItem::Hit::Box);
     connect(panel_, &PictureItem::pressed, this, &FaceScene::panelPressed);
@@ -235,16 +240,19 @@ FaceScene::FaceScene(QObject* parent)
     showSeconds(false);
 }
 
-// What lies beneath the dial and the panel's texts, drawn as one picture: the panel's picture,
-// the sectors and their rim with its shadow. They change a few times a day (a new period, a new
-// day), and a repaint over them then copies one picture instead of drawing up to fourteen items.
+// What lies beneath the hands and the panel's texts, drawn as one picture: the panel's picture,
+// the sectors, their rim with its shadow and the dial's picture. They change a few times a day (a
+// new period, a new day), and a repaint over them then copies one picture instead of drawing up
+// to fifteen items.
 QList<QGraphicsItem*> FaceScene::backdropItems() const {
-    QList<QGraphicsItem*> items;
-    auto* panel = new PictureItem(kPanelRect.size());
-    panel->setPos(kPanelRect.topLeft());
-    panel->setZValue(panel_->zValue());
-    panel->setPixmap(renderPicture(art("panel", pixelRatio_), kPanelRect.size(), pixelRatio_));
-    items.append(panel);
+    const auto picture = [this](const char* name, const PictureItem* holder) {
+        auto* p = new PictureItem(holder->size());
+        p->setPos(holder->scenePos());
+        p->setZValue(holder->zValue());
+        p->setPixmap(renderPicture(art(name, pixelRatio_), holder->size(), pixelRatio_));
+        return p;
+    };
+    QList<QGraphicsItem*> items{picture("panel", panel_)};
     qreal top = panel_->zValue();
     for (const SectorItem* sector : sectors_) {
         // Each drawn into a picture of its own, then copied, as Qt drew them on screen: drawn
@@ -258,6 +266,7 @@ QList<QGraphicsItem*> FaceScene::backdropItems() const {
     rim->setZValue(top + 1);
     castShadow(rim, 3, 0.3, 0.6);
     items.append(rim);
+    items.append(picture("dial", dial_));
     return items;
 }
 
@@ -273,9 +282,10 @@ void FaceScene::makeDial(Maker& make) {
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
         sectors_[i]->setZValue(make.next());
     }
+    const qreal backdropZ = make.next();
+    dial_ = make.holder({24, 25, 332, 333}, kPanelOrigin, panel_);
     backdrop_ = make.flattened(backdropItems(), kPanelOrigin, panel_);
-
-    dial_ = make.picture("dial", {24, 25, 332, 333}, kPanelOrigin, panel_);
+    backdrop_->setZValue(backdropZ);
     minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
     minuteHand_->setRotation(30);
 
