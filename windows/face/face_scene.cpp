@@ -129,6 +129,11 @@ void placeAt(QGraphicsItem* item, PointF p) {
 
 } // namespace
 
+// What `items`, placed in window coordinates with their effects, draw, in one picture.
+FlatPicture flat(const QList<QGraphicsItem*>& items, qreal dpr) {
+    return Flatten(items, dpr, FaceScene::kRenderHints);
+}
+
 // Makes the items in stacking order: each gets the next z value.
 class FaceScene::Maker {
 public:
@@ -167,14 +172,11 @@ public:
         p->setZValue(next());
         return p;
     }
-    // What `items`, placed in window coordinates with their effects, draw, in one picture.
-    FlatPicture flat(const QList<QGraphicsItem*>& items) const {
-        return Flatten(items, dpr_, kRenderHints);
-    }
-    // That picture as the parent's next item.
+    // What `items`, placed in window coordinates with their effects, draw, as the parent's next
+    // item.
     PictureItem* flattened(const QList<QGraphicsItem*>& items, QPointF parentOrigin,
                            QGraphicsItem* parent) {
-        const FlatPicture f = flat(items);
+        const FlatPicture f = flat(items, dpr_);
         auto* p = new PictureItem(f.place.size(), parent);
         p->setPos(f.place.topLeft() - parentOrigin);
         p->setPixmap(f.pixmap);
@@ -216,6 +218,7 @@ FaceScene::FaceScene(QObject* parent)
     makeCentre(make);
     makeViewSelector(make);
 
+    showBackdrop();
     for (size_t i = 0; i < labels_.size(); ++i) {
         designSizes_[i] = labels_[i]->font().pixelSize();
     }
@@ -241,9 +244,9 @@ FaceScene::FaceScene(QObject* parent)
 }
 
 // What lies beneath the hands and the panel's texts, drawn as one picture: the panel's picture,
-// the sectors, their rim with its shadow and the dial's picture. They change a few times a day (a
-// new period, a new day), and a repaint over them then copies one picture instead of drawing up
-// to fifteen items.
+// the sectors, their rim with its shadow, the dial's picture and the period picture. They change a
+// few times a day (a new period, a new day), and a repaint over them then copies one picture
+// instead of drawing up to sixteen items.
 QList<QGraphicsItem*> FaceScene::backdropItems() const {
     const auto picture = [this](const char* name, const PictureItem* holder) {
         auto* p = new PictureItem(holder->size());
@@ -267,6 +270,14 @@ QList<QGraphicsItem*> FaceScene::backdropItems() const {
     castShadow(rim, 3, 0.3, 0.6);
     items.append(rim);
     items.append(picture("dial", dial_));
+    // Nothing between the dial and the period picture covers it.
+    auto* period = new PictureItem(periodPicture_->size());
+    period->setPos(periodPicture_->scenePos());
+    period->setZValue(periodPicture_->zValue());
+    period->setOpacity(0.5);
+    period->setKeepAspect(true);
+    period->setPixmap(periodPicture());
+    items.append(period);
     return items;
 }
 
@@ -282,10 +293,10 @@ void FaceScene::makeDial(Maker& make) {
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
         sectors_[i]->setZValue(make.next());
     }
-    const qreal backdropZ = make.next();
+    // Drawn once the panel's items are made too (showBackdrop).
+    backdrop_ = new PictureItem(QSizeF(), panel_);
+    backdrop_->setZValue(make.next());
     dial_ = make.holder({24, 25, 332, 333}, kPanelOrigin, panel_);
-    backdrop_ = make.flattened(backdropItems(), kPanelOrigin, panel_);
-    backdrop_->setZValue(backdropZ);
     minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
     minuteHand_->setRotation(30);
 
@@ -319,11 +330,7 @@ void FaceScene::makeDial(Maker& make) {
 
 // The period picture, the lines, the sun's icons and times, the period texts, gear and cross.
 void FaceScene::makePanel(Maker& make) {
-    periodPicture_ = make.picture("period-start", {45, 380, 289, 162}, kPanelOrigin, panel_);
-    periodPicture_->setOpacity(0.5);
-    periodPicture_->setKeepAspect(true);
-    periodPicture_->setPixmap(
-        renderPicture(art("period-start", make.dpr()), QSizeF(256, 256), make.dpr()));
+    periodPicture_ = make.holder({45, 380, 289, 162}, kPanelOrigin, panel_);
 
     topEdgeLine(QRectF(36, 380, 306, 9).translated(-kPanelOrigin), panel_)->setZValue(make.next());
     actionLine_ = topEdgeLine(QRectF(36, 538, 305, 9).translated(-kPanelOrigin), panel_);
@@ -484,7 +491,7 @@ void FaceScene::showPass(const MinutePass& p) {
         sectorsChanged |= sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
     }
     if (sectorsChanged) {
-        backdrop_->setPixmap(Maker(pixelRatio_).flat(backdropItems()).pixmap);
+        showBackdrop();
     }
 
     ring_->setSky(p.sky);
@@ -527,16 +534,35 @@ void FaceScene::showPeriod(int mode, const PeriodView& v) {
     dayNote.setRoom(actionLine_->y() - dayNote.y());
     action.setRoom(panel_->size().height() - kPanelMargin - action.y());
 
-    // The period picture: the frame drawn over the panel colour; the box keeps it square.
-    const QPixmap frame = stripFrame(mode, v.picture.frame);
+    const ShownPicture picture{mode, v.picture.frame, v.picture.background};
+    if (picture != periodShown_) {
+        periodShown_ = picture;
+        showBackdrop();
+    }
+}
+
+// The period picture: the frame drawn over the panel colour; before a period is shown, the
+// picture of a period's start.
+QPixmap FaceScene::periodPicture() const {
+    if (!periodShown_) {
+        return renderPicture(art("period-start", pixelRatio_), QSizeF(256, 256), pixelRatio_);
+    }
+    const QPixmap frame = stripFrame(periodShown_->mode, periodShown_->frame);
     QPixmap picture(256, 256);
-    picture.fill(QColor::fromRgba(v.picture.background));
+    picture.fill(QColor::fromRgba(periodShown_->background));
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(picture.rect(), frame);
     }
-    periodPicture_->setPixmap(picture);
+    return picture;
+}
+
+void FaceScene::showBackdrop() {
+    const FlatPicture f = flat(backdropItems(), pixelRatio_);
+    backdrop_->setSize(f.place.size());
+    backdrop_->setPos(f.place.topLeft() - kPanelOrigin);
+    backdrop_->setPixmap(f.pixmap);
 }
 
 // Qt repaints a turned item even when the turn is the same.

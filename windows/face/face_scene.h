@@ -13,6 +13,8 @@
 #include <QPixmap>
 #include <QRegion>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class QGraphicsEllipseItem;
@@ -117,6 +119,9 @@ private:
     const QPixmap& pictogram(int mode, int k);
     // Frame k of the mode's picture strip, read when it is needed.
     QPixmap stripFrame(int mode, int k) const;
+    QPixmap periodPicture() const;
+    // Draws the backdrop anew from the items it shows.
+    void showBackdrop();
 
     PictureItem* panel_;
     std::array<SectorItem*, 12> sectors_;
@@ -131,6 +136,14 @@ private:
     QGraphicsEllipseItem* hourDot_;
     HandItem* hourHand_;
     PictureItem* periodPicture_;
+    // The period picture's frame and colour, once a period is shown.
+    struct ShownPicture {
+        int mode;
+        int frame;
+        std::uint32_t background;
+        bool operator==(const ShownPicture&) const = default;
+    };
+    std::optional<ShownPicture> periodShown_;
     QGraphicsLineItem* actionLine_;
     PictureItem* sunriseIcon_;
     PictureItem* sunsetIcon_;

@@ -18,6 +18,13 @@ void PictureItem::setPixmap(const QPixmap& pixmap) {
     update();
 }
 
+void PictureItem::setSize(const QSizeF& size) {
+    if (size != size_) {
+        prepareGeometryChange();
+        size_ = size;
+    }
+}
+
 void PictureItem::setHoverPixmap(const QPixmap& pixmap) {
     hoverPixmap_ = pixmap;
     setAcceptHoverEvents(!pixmap.isNull());

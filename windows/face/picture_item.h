@@ -27,6 +27,7 @@ public:
     // Draw the pixmap as large as fits, centred, keeping its proportions.
     void setKeepAspect(bool keep);
     const QSizeF& size() const { return size_; }
+    void setSize(const QSizeF& size);
 
     QRectF boundingRect() const override { return {QPointF(0, 0), size_}; }
     QPainterPath shape() const override;

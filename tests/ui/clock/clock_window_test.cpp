@@ -205,6 +205,43 @@ TEST(ViewSwitch, SnapsRedrawsAtOnceSilentlyAndKeepsTheStoredMode) {
     EXPECT_TRUE(c.fakes.settings.written.empty());
 }
 
+// The sectors, their pictograms and the period picture are drawn as one picture beneath the
+// hands: after a switch of mode the window must show what a window started in that mode shows.
+TEST(ViewSwitch, DrawsWhatAWindowStartedInTheNewModeDraws) {
+    Clock c;
+    c.fakes.clock.set(Solstice(12, 0, 30), 3 * 3600);
+    c.fakes.settings.setNumber("IntNo", 0);
+    c.Open();
+    for (int mode : {2, 1, 0}) {
+        c.face().setViewValue(mode);
+        Clock fresh;
+        fresh.fakes.clock.set(Solstice(12, 0, 30), 3 * 3600);
+        fresh.fakes.settings.setNumber("IntNo", mode);
+        fresh.Open();
+        fresh.face().setViewValue(mode); // the selector where the switch left it
+        QTest::qWait(50);                // which it draws when the events come
+        EXPECT_EQ(c.window->grab().toImage(), fresh.window->grab().toImage()) << "mode " << mode;
+    }
+}
+
+// The sectors of a new day differ from the last day's by a little, the period stays the same:
+// above the period's texts the window must show what a window started that day shows.
+TEST(NewDay, DrawsTheDialAsAWindowStartedThatDayDraws) {
+    Clock c;
+    c.fakes.clock.set(Solstice(23, 59, 50), 3 * 3600);
+    c.Open();
+    const double lastEnd = c.face().sector(0).endAngle();
+    c.fakes.clock.advance(20'000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "00:00"; }, 3000));
+    ASSERT_NE(c.face().sector(0).endAngle(), lastEnd);
+    Clock fresh;
+    fresh.fakes.clock.set({2024, 6, 22, 0, 0, 10}, 3 * 3600);
+    fresh.Open();
+    const QRect dial(0, 0, FaceScene::kWidth,
+                     qRound(c.face().label(FaceLabel::PeriodTitle).scenePos().y()));
+    EXPECT_EQ(c.window->grab().toImage().copy(dial), fresh.window->grab().toImage().copy(dial));
+}
+
 // Every note of every mode, for every period and day, stays in its place: above the day title
 // (the line in mode 2), above the line, and on the panel.
 TEST(PeriodPanel, EveryNoteStaysInItsPlace) {
