@@ -5,6 +5,8 @@
 // cache of an item's drawing would, but the face can copy it without the view (the seconds).
 #pragma once
 
+#include "windows/face/laid_out_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
@@ -46,8 +48,9 @@ private:
     int flags_;
     double room_ = 0;
     QString text_;
-    QPixmap drawing_; // the text on screen at drawnAt_; null when it must be drawn anew
-    QRectF stale_;    // the part of drawing_ to draw anew, in the item's coordinates
+    LaidOutText laidOut_; // text_ in shown_, in rect_
+    QPixmap drawing_;     // the text on screen at drawnAt_; null when it must be drawn anew
+    QRectF stale_;        // the part of drawing_ to draw anew, in the item's coordinates
     QTransform drawnFor_;
     QPoint drawnAt_;
 };
