@@ -131,7 +131,7 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         p.setRenderHints(painter->renderHints());
         p.setWorldTransform(toDrawing);
         p.setPen(colour_);
-        laidOut_.draw(p, toDrawing.inverted().mapRect(QRectF(stale)));
+        laidOut_.draw(p);
         stale_ = QRectF();
     }
     painter->setWorldTransform(QTransform());

@@ -1,9 +1,7 @@
 #include "windows/face/laid_out_text.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPainter>
-#include <QRawFont>
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
@@ -109,7 +107,7 @@ bool LaidOutText::drawsKeptLayout(const QPainter& painter) const {
            (layout_.lineCount() < 2 || aboveLastLine_ < rect_.height());
 }
 
-void LaidOutText::draw(QPainter& painter, const QRectF& part) const {
+void LaidOutText::draw(QPainter& painter) const {
     if (!drawsKeptLayout(painter)) {
         painter.setFont(font_);
         painter.drawText(rect_, flags_, text_);
@@ -125,45 +123,12 @@ void LaidOutText::draw(QPainter& painter, const QRectF& part) const {
     }
     for (int i = 0; i < layout_.lineCount(); ++i) {
         const QTextLine line = layout_.lineAt(i);
-        if (part.isNull()) {
-            line.draw(&painter, lineOrigin(line));
-        } else {
-            drawGlyphsIn(painter, line, part);
-        }
+        const double left =
+            (flags_ & Qt::AlignHCenter) ? (rect_.width() - line.horizontalAdvance()) / 2 : 0;
+        line.draw(&painter, QPointF(rect_.left() + left, box_.top()));
     }
     if (overflows) {
         painter.restore();
-    }
-}
-
-QPointF LaidOutText::lineOrigin(const QTextLine& line) const {
-    const double left =
-        (flags_ & Qt::AlignHCenter) ? (rect_.width() - line.horizontalAdvance()) / 2 : 0;
-    return {rect_.left() + left, box_.top()};
-}
-
-// A glyph's drawing lies within its outline's box and the pixel around it that smoothing touches.
-void LaidOutText::drawGlyphsIn(QPainter& painter, const QTextLine& line, const QRectF& part) const {
-    const QPointF origin = lineOrigin(line);
-    for (QGlyphRun run : line.glyphRuns()) {
-        const QRawFont font = run.rawFont();
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const QList<QPointF> places = run.positions();
-        QList<quint32> nearGlyphs;
-        QList<QPointF> nearPlaces;
-        for (qsizetype g = 0; g < glyphs.size(); ++g) {
-            const QRectF drawn =
-                font.boundingRect(glyphs[g]).translated(origin + places[g]).adjusted(-1, -1, 1, 1);
-            if (drawn.intersects(part)) {
-                nearGlyphs.append(glyphs[g]);
-                nearPlaces.append(places[g]);
-            }
-        }
-        if (!nearGlyphs.isEmpty()) {
-            run.setGlyphIndexes(nearGlyphs);
-            run.setPositions(nearPlaces);
-            painter.drawGlyphRun(origin, run);
-        }
     }
 }
 

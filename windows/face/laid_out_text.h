@@ -9,7 +9,6 @@
 #include <QTextLayout>
 
 class QPainter;
-class QTextLine;
 
 namespace tesmira {
 
@@ -21,14 +20,10 @@ public:
     // Where the text lies: QFontMetricsF(font).boundingRect(rect, flags, text).
     const QRectF& box() const { return box_; }
 
-    // painter.drawText(rect, flags, text) in the font, with the painter's pen. Given a `part` (in
-    // the painter's coordinates), only what lies in it is certain to be drawn: of the kept layout,
-    // only the glyphs that reach into it are drawn, and the caller clips away the rest.
-    void draw(QPainter& painter, const QRectF& part = QRectF()) const;
+    // painter.drawText(rect, flags, text) in the font, with the painter's pen.
+    void draw(QPainter& painter) const;
 
 private:
-    QPointF lineOrigin(const QTextLine& line) const;
-    void drawGlyphsIn(QPainter& painter, const QTextLine& line, const QRectF& part) const;
     // Whether draw() can draw the kept layout: other alignments place their lines by means Qt
     // keeps to itself.
     bool drawsKeptLayout(const QPainter& painter) const;

@@ -86,33 +86,6 @@ TEST(LaidOutText, MeasuresAndDrawsAsQPaintersTextDrawing) {
     }
 }
 
-// Drawn for a part of its box only, within that part the text is what drawText draws there:
-// no glyph that reaches into the part is left out, wherever the part lies.
-TEST(LaidOutText, DrawsEveryGlyphThatReachesIntoAPart) {
-    for (const Case& c : kCases) {
-        const QString text = QString::fromUtf8(c.text);
-        LaidOutText laidOut;
-        laidOut.layOut(c.rect, c.font, c.flags, text);
-        for (double left = c.rect.left() - 4; left < c.rect.right(); left += 3.5) {
-            for (const double width : {3.0, 7.5, 20.0}) {
-                const QRect part =
-                    QRectF(left, c.rect.top() - 2, width, c.rect.height() + 4).toAlignedRect();
-                const QImage expected = Drawn(1, {}, [&](QPainter& p) {
-                    p.setClipRect(part);
-                    p.setFont(c.font);
-                    p.drawText(c.rect, c.flags, text);
-                });
-                const QImage drawn = Drawn(1, {}, [&](QPainter& p) {
-                    p.setClipRect(part);
-                    laidOut.draw(p, part);
-                });
-                ASSERT_EQ(drawn, expected)
-                    << c.text << " in " << part.left() << ".." << part.right();
-            }
-        }
-    }
-}
-
 // A word a fraction of a pixel wider than its box, each way: clipped to the box or not, as
 // drawText does.
 TEST(LaidOutText, DrawsAWordJustWiderThanItsBoxAsQPainterDoes) {
