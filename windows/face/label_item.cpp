@@ -1,6 +1,9 @@
 #include "windows/face/label_item.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsEffect>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <algorithm>
 
@@ -95,7 +98,26 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
         update();
     } else {
         stale_ |= changed;
-        update(changed);
+        repaint(changed);
+    }
+}
+
+// The views repaint a next second's part straight away. The scene would first queue a pass over
+// its changed items, one more wake-up of the program each second; its way stays for a label under
+// an effect, whose drawing reaches beyond the label.
+void LabelItem::repaint(const QRectF& part) {
+    for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
+        if (item->graphicsEffect()) {
+            update(part);
+            return;
+        }
+    }
+    if (!scene() || !isVisible()) {
+        return;
+    }
+    const QRectF inScene = mapRectToScene(part);
+    for (QGraphicsView* view : scene()->views()) {
+        view->viewport()->update(view->viewportTransform().mapRect(inScene).toAlignedRect());
     }
 }
 

@@ -38,6 +38,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // Repaints `part` (in the label's coordinates) of a label whose extent stays.
+    void repaint(const QRectF& part);
     void apply(const QRectF& rect, const QFont& font, double room, const QString& text);
 
     QRectF rect_;
