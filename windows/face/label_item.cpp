@@ -1,7 +1,6 @@
 #include "windows/face/label_item.h"
 
 #include <QFontMetricsF>
-#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>

@@ -33,9 +33,9 @@ private:
     int flags_ = 0;
     QString text_;
     QTextLayout layout_;
-    bool kept_ = false;        // the flags are ones the kept layout draws as drawText does
-    double width_ = 0;         // of the widest line
-    double height_ = 0;        // of the lines, with the leading between them
+    bool kept_ = false; // text, font and flags are ones the kept layout draws as drawText does
+    double width_ = 0;  // of the widest line
+    double height_ = 0; // of the lines, with the leading between them
     double aboveLastLine_ = 0; // the bottom of the line before the last
     QRectF box_;
 };
