@@ -21,6 +21,9 @@ WallClockTimer::WallClockTimer(QObject* parent) : QObject(parent) {
     if (fd_ >= 0) {
         notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         notifier_->setEnabled(false);
+        // The notifier stays on from one start to the next: switching it off and on would wake
+        // the event loop twice more at every tick. A wake-up while no wait runs (the clock set
+        // after the expiry) is read and ignored.
         connect(notifier_, &QSocketNotifier::activated, this, [this] {
             // The count of expiries, or ECANCELED when the clock was set: either way it is time.
             std::uint64_t expiries = 0;
@@ -81,7 +84,7 @@ void WallClockTimer::fire() {
     if (!active_) {
         return;
     }
-    stop();
+    active_ = false;
     emit timeout();
 }
 

@@ -40,8 +40,11 @@ ClockWindow::ClockWindow(const Services& services, const SettingsModel& settings
     setWindowTitle(QStringLiteral("Тесмира"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     setFrameShape(QFrame::NoFrame);
+    // The view covers the window and paints each pixel of a repaint over the cleared window: no
+    // background is filled beneath it, and the frame behind it is not painted.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(FaceScene::kRenderHints);

@@ -585,9 +585,24 @@ QPixmap FaceScene::stripFrame(int mode, int k) const {
     return QPixmap::fromImage(ReadPng(framePath(mode, k)));
 }
 
+// Most seconds repaint the same few characters: the last box found covered is kept, as the test
+// against the disc's outline costs more than the rest of deciding.
+bool FaceScene::covered(const QRegion& area) const {
+    if (area.rectCount() == 1 && area.boundingRect() == lastCovered_) {
+        return true;
+    }
+    if (!area.subtracted(centreCover_).isEmpty()) {
+        return false;
+    }
+    if (area.rectCount() == 1) {
+        lastCovered_ = area.boundingRect();
+    }
+    return true;
+}
+
 // As the view draws them: each item in the stacking order, turned and faded as in the scene.
 bool FaceScene::paintAlone(QPainter& painter, const QTransform& view, const QRegion& area) const {
-    if (!area.subtracted(centreCover_).isEmpty()) {
+    if (!covered(area)) {
         return false;
     }
     painter.setClipRegion(area);

@@ -114,6 +114,8 @@ private:
     void makePanel(Maker& make);
     void makeCentre(Maker& make);
     void makeViewSelector(Maker& make);
+    // Whether the centre disc hides everything beneath `area`.
+    bool covered(const QRegion& area) const;
     LabelItem& labelItem(FaceLabel which) { return *labels_[static_cast<int>(which)]; }
     // Frame k of the mode's strip at the pictograms' size, read when first shown and kept.
     const QPixmap& pictogram(int mode, int k);
@@ -159,6 +161,7 @@ private:
     QPointF hourHandHome_;
     bool withSeconds_ = false;
     QRegion centreCover_; // where the centre disc hides all beneath it
+    mutable QRect lastCovered_;
 };
 
 } // namespace tesmira

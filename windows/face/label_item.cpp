@@ -1,6 +1,8 @@
 #include "windows/face/label_item.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainter>
 #include <algorithm>
 
@@ -9,10 +11,6 @@ namespace {
 
 // A fitted text gets no smaller than this share of its designed size.
 constexpr double kSmallestShare = 0.75;
-
-QRectF textRectIn(const QRectF& rect, const QFont& font, int flags, const QString& text) {
-    return QFontMetricsF(font).boundingRect(rect, flags, text);
-}
 
 // What a new text changes in a line that keeps its place and width (a clock's next second): the
 // characters before the first that differs stay where they were, so only the rest of the line,
@@ -73,14 +71,15 @@ void LabelItem::setRoom(double height) {
 // must not make the scene re-index the label.
 void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const QString& text) {
     QFont shown = font;
-    QRectF textRect = textRectIn(rect, shown, flags_, text);
+    laidOut_.layOut(rect, shown, flags_, text);
     if (room > 0 && !text.isEmpty()) {
         const int smallest = std::max(1, qRound(font.pixelSize() * kSmallestShare));
-        while (shown.pixelSize() > smallest && textRect.bottom() > rect.top() + room) {
+        while (shown.pixelSize() > smallest && laidOut_.box().bottom() > rect.top() + room) {
             shown.setPixelSize(shown.pixelSize() - 1);
-            textRect = textRectIn(rect, shown, flags_, text);
+            laidOut_.layOut(rect, shown, flags_, text);
         }
     }
+    const QRectF textRect = laidOut_.box();
     const bool sameLine =
         rect == rect_ && font == font_ && shown == shown_ && textRect == textRect_;
     const QRectF changed = sameLine ? changedPart(shown, textRect, text_, text) : QRectF();
@@ -98,7 +97,26 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
         update();
     } else {
         stale_ |= changed;
-        update(changed);
+        repaint(changed);
+    }
+}
+
+// The views repaint a next second's part straight away. The scene would first queue a pass over
+// its changed items, one more wake-up of the program each second; its way stays for a label under
+// an effect, whose drawing reaches beyond the label.
+void LabelItem::repaint(const QRectF& part) {
+    for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
+        if (item->graphicsEffect()) {
+            update(part);
+            return;
+        }
+    }
+    if (!scene() || !isVisible()) {
+        return;
+    }
+    const QRectF inScene = mapRectToScene(part);
+    for (QGraphicsView* view : scene()->views()) {
+        view->viewport()->update(view->viewportTransform().mapRect(inScene).toAlignedRect());
     }
 }
 
@@ -133,9 +151,8 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         p.setRenderHints(painter->renderHints());
         p.setWorldTransform(toDrawing);
-        p.setFont(shown_);
         p.setPen(colour_);
-        p.drawText(rect_, flags_, text_);
+        laidOut_.draw(p);
         stale_ = QRectF();
     }
     painter->setWorldTransform(QTransform());

@@ -5,6 +5,8 @@
 // cache of an item's drawing would, but the face can copy it without the view (the seconds).
 #pragma once
 
+#include "windows/face/laid_out_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QGraphicsItem>
@@ -36,6 +38,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // Repaints `part` (in the label's coordinates) of a label whose extent stays.
+    void repaint(const QRectF& part);
     void apply(const QRectF& rect, const QFont& font, double room, const QString& text);
 
     QRectF rect_;
@@ -46,8 +50,9 @@ private:
     int flags_;
     double room_ = 0;
     QString text_;
-    QPixmap drawing_; // the text on screen at drawnAt_; null when it must be drawn anew
-    QRectF stale_;    // the part of drawing_ to draw anew, in the item's coordinates
+    LaidOutText laidOut_; // text_ in shown_, in rect_
+    QPixmap drawing_;     // the text on screen at drawnAt_; null when it must be drawn anew
+    QRectF stale_;        // the part of drawing_ to draw anew, in the item's coordinates
     QTransform drawnFor_;
     QPoint drawnAt_;
 };
