@@ -155,6 +155,7 @@ void ClockWindow::tick() {
         play(r.periodSoundSlot);
         showPeriod(r.mode, *r.newPeriod);
     }
+    face_->showChanges();
     emit ticked(r.now.hour, r.now.minute, r.dayNumber);
 }
 

@@ -218,7 +218,6 @@ FaceScene::FaceScene(QObject* parent)
     makeCentre(make);
     makeViewSelector(make);
 
-    showBackdrop();
     for (size_t i = 0; i < labels_.size(); ++i) {
         designSizes_[i] = labels_[i]->font().pixelSize();
     }
@@ -293,7 +292,7 @@ void FaceScene::makeDial(Maker& make) {
     for (int i : {9, 8, 7, 6, 5, 4, 3, 2, 11, 10, 1, 0}) {
         sectors_[i]->setZValue(make.next());
     }
-    // Drawn once the panel's items are made too (showBackdrop).
+    // Drawn once the first pass and period are shown (showChanges).
     backdrop_ = new PictureItem(QSizeF(), panel_);
     backdrop_->setZValue(make.next());
     dial_ = make.holder({24, 25, 332, 333}, kPanelOrigin, panel_);
@@ -490,9 +489,7 @@ void FaceScene::showPass(const MinutePass& p) {
         const std::optional<int> frame = PictogramFrame(i, mode);
         sectorsChanged |= sector->setPictogram(frame ? pictogram(mode, *frame) : QPixmap());
     }
-    if (sectorsChanged) {
-        showBackdrop();
-    }
+    backdropStale_ |= sectorsChanged;
 
     ring_->setSky(p.sky);
     ring_->setSkyRotation(p.layout.dialOffset);
@@ -537,7 +534,7 @@ void FaceScene::showPeriod(int mode, const PeriodView& v) {
     const ShownPicture picture{mode, v.picture.frame, v.picture.background};
     if (picture != periodShown_) {
         periodShown_ = picture;
-        showBackdrop();
+        backdropStale_ = true;
     }
 }
 
@@ -558,7 +555,11 @@ QPixmap FaceScene::periodPicture() const {
     return picture;
 }
 
-void FaceScene::showBackdrop() {
+void FaceScene::showChanges() {
+    if (!backdropStale_) {
+        return;
+    }
+    backdropStale_ = false;
     const FlatPicture f = flat(backdropItems(), pixelRatio_);
     backdrop_->setSize(f.place.size());
     backdrop_->setPos(f.place.topLeft() - kPanelOrigin);

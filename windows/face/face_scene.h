@@ -71,6 +71,10 @@ public:
     void showPass(const MinutePass& pass);
     // The period panel of mode `mode`: titles, notes and action in their rows, and the picture.
     void showPeriod(int mode, const PeriodView& period);
+    // Draws what the passes and periods shown since the last call change beneath the hands and
+    // texts (the sectors, the period picture) as one picture, once for all of them; the first
+    // call draws it all.
+    void showChanges();
     // The time in the label of the time view, and the minute hand.
     void showTime(const std::string& text, double minuteRotation);
     // Which time label is shown: with seconds, or hours and minutes.
@@ -122,8 +126,6 @@ private:
     // Frame k of the mode's picture strip, read when it is needed.
     QPixmap stripFrame(int mode, int k) const;
     QPixmap periodPicture() const;
-    // Draws the backdrop anew from the items it shows.
-    void showBackdrop();
 
     PictureItem* panel_;
     std::array<SectorItem*, 12> sectors_;
@@ -146,6 +148,7 @@ private:
         bool operator==(const ShownPicture&) const = default;
     };
     std::optional<ShownPicture> periodShown_;
+    bool backdropStale_ = true;
     QGraphicsLineItem* actionLine_;
     PictureItem* sunriseIcon_;
     PictureItem* sunsetIcon_;
