@@ -1,6 +1,8 @@
-// A single-shot timer measured on the wall clock. On Linux it runs on a timerfd of the real-time
-// clock, so that it also fires at once when the computer wakes from sleep past its moment or the
-// clock is set; elsewhere it is a precise QTimer.
+// A single-shot timer measured on the wall clock. On Linux a wait longer than a second runs on a
+// timerfd of the real-time clock, so that it also fires at once when the computer wakes from sleep
+// past its moment or the clock is set. A wait of a second or less, and every wait elsewhere, runs
+// on a precise QTimer: after a sleep or a clock change it is at most that second late, and arming
+// it needs no system call (the seconds' tick arms one every second).
 #pragma once
 
 #include <QObject>
@@ -27,11 +29,13 @@ signals:
 
 private:
     void fire();
+    void disarmFile();
 
     bool active_ = false;
     int fd_ = -1;
+    bool fdArmed_ = false;
     QSocketNotifier* notifier_ = nullptr;
-    QTimer* fallback_ = nullptr;
+    QTimer* shortWait_ = nullptr;
 };
 
 } // namespace tesmira

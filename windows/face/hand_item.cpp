@@ -61,6 +61,8 @@ void HandItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
             p.setWorldTransform(hand);
             PictureItem::paint(&p, option, widget);
         }
+        // Ended first: a pixmap still being painted on is copied whole when assigned.
+        p.end();
         drawing_ = drawing;
         drawnTurn_ = turn;
         drawnAt_ = box.topLeft();

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tesmira {
 namespace {
 
@@ -44,6 +46,27 @@ TEST(WallClockTimer, ANewStartReplacesTheWaitAndAStopEndsIt) {
     QTest::qWait(150);
     EXPECT_EQ(fired.count(), 1);
     EXPECT_FALSE(timer.isActive());
+}
+
+// A wait over a second and one under it run on different timers: whichever replaces the other,
+// only the new one fires.
+TEST(WallClockTimer, AWaitReplacedByALongerOrShorterOneFiresOnlyAtItsOwnTime) {
+    struct Case {
+        int first, second;
+    };
+    for (const Case c : {Case{1300, 50}, Case{50, 1100}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " ms, then " << c.second << " ms");
+        WallClockTimer timer;
+        QSignalSpy fired(&timer, &WallClockTimer::timeout);
+        QElapsedTimer waited;
+        waited.start();
+        timer.start(c.first);
+        timer.start(c.second);
+        ASSERT_TRUE(fired.wait(3000));
+        EXPECT_GE(waited.elapsed(), c.second - 10);
+        QTest::qWait(std::max(c.first, c.second) + 300 - static_cast<int>(waited.elapsed()));
+        EXPECT_EQ(fired.count(), 1);
+    }
 }
 
 } // namespace
