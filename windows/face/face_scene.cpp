@@ -165,9 +165,12 @@ public:
         return p;
     }
     // A picture's place, whose picture the backdrop draws (backdropItems): it holds items and
-    // may take the mouse.
+    // may take the mouse. It draws nothing itself, and says so: Qt's scene ignores updates until
+    // its first turn of the event loop but keeps the mark of a place set before it, and a holder
+    // that counted as drawn would be repainted whole, once, with the first change of its items.
     PictureItem* holder(QRectF windowRect, QPointF parentOrigin, QGraphicsItem* parent) {
         auto* p = new PictureItem(windowRect.size(), parent);
+        p->setFlag(QGraphicsItem::ItemHasNoContents);
         p->setPos(windowRect.topLeft() - parentOrigin);
         p->setZValue(next());
         return p;

@@ -478,6 +478,48 @@ TEST(Seconds, TheirOwnRepaintLeavesWhatAWholeRepaintDraws) {
     }
 }
 
+// The area the viewport is asked to repaint while it watches.
+class Repaints : public QObject {
+public:
+    explicit Repaints(QWidget* viewport) { viewport->installEventFilter(this); }
+    int pixels() const {
+        int n = 0;
+        for (const QRect& r : area_) {
+            n += r.width() * r.height();
+        }
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            area_ += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QRegion area_;
+};
+
+// A minute's pass turns the hands: it repaints their boxes, not the dial they lie on, also the
+// first one after the start, which follows changes made while Qt's scene was new.
+TEST(MinutePass, RepaintsTheHandsNotTheDialEvenTheFirstTime) {
+    Clock c;
+    c.fakes.clock.set(Solstice(12, 0, 57), 3 * 3600);
+    c.Open();
+    c.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
+    QTest::qWait(200);
+    Repaints repaints(c.window->viewport());
+    c.fakes.clock.advance(3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "12:01"; }, 3000));
+    QTest::qWait(100);
+    const SizeF dial = c.face().geometry().frame.dial;
+    EXPECT_GT(repaints.pixels(), 0);
+    EXPECT_LT(repaints.pixels(), dial.width * dial.height / 4);
+}
+
 TEST(LabelFonts, ScaleWithTheScreensDensity) {
     FaceScene face;
     face.scaleLabelFonts(96);
