@@ -101,9 +101,10 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
     }
 }
 
-// The views repaint a next second's part straight away. The scene would first queue a pass over
-// its changed items, one more wake-up of the program each second; its way stays for a label under
-// an effect, whose drawing reaches beyond the label.
+// The views repaint a next second's part at once, before the tick returns to the event loop. The
+// scene would first queue a pass over its changed items, and a widget's update posts a request
+// that wakes the loop once more, each a wake-up and system calls every second; the scene's way
+// stays for a label under an effect, whose drawing reaches beyond the label.
 void LabelItem::repaint(const QRectF& part) {
     for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
         if (item->graphicsEffect()) {
@@ -116,7 +117,7 @@ void LabelItem::repaint(const QRectF& part) {
     }
     const QRectF inScene = mapRectToScene(part);
     for (QGraphicsView* view : scene()->views()) {
-        view->viewport()->update(view->viewportTransform().mapRect(inScene).toAlignedRect());
+        view->viewport()->repaint(view->viewportTransform().mapRect(inScene).toAlignedRect());
     }
 }
 

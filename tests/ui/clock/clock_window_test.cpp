@@ -2,6 +2,7 @@
 // the view switch, the stored settings it starts from, dragging, and running while hidden.
 #include "core/settings_model.h"
 #include "core/stored_settings.h"
+#include "engine/dial_geometry.h"
 #include "platform/qt_settings_store.h"
 #include "shell/clock_window.h"
 #include "tests/support/fake_services.h"
@@ -518,6 +519,27 @@ TEST(MinutePass, RepaintsTheHandsNotTheDialEvenTheFirstTime) {
     const SizeF dial = c.face().geometry().frame.dial;
     EXPECT_GT(repaints.pixels(), 0);
     EXPECT_LT(repaints.pixels(), dial.width * dial.height / 4);
+}
+
+// A next second is painted as its text is set, without another turn of the event loop.
+TEST(Seconds, AreOnTheScreenAsSoonAsTheirTextIsSet) {
+    Clock c;
+    c.fakes.settings.setNumber("TimeView", 1);
+    c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
+    c.Open();
+    c.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
+    QTest::qWait(50);
+    const QRect centre = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
+    const auto onScreen = [&] {
+        return c.window->screen()->grabWindow(c.window->winId()).toImage().copy(centre);
+    };
+    const QImage before = onScreen();
+    c.face().showTime("12:00:38", MinuteHandRotation(0, 37));
+    const QImage after = onScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.convertToFormat(QImage::Format_ARGB32),
+              c.window->grab().toImage().copy(centre).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(LabelFonts, ScaleWithTheScreensDensity) {
