@@ -245,10 +245,10 @@ FaceScene::FaceScene(QObject* parent)
     showSeconds(false);
 }
 
-// What lies beneath the hands and the panel's texts, drawn as one picture: the panel's picture,
-// the sectors, their rim with its shadow, the dial's picture and the period picture. They change a
-// few times a day (a new period, a new day), and a repaint over them then copies one picture
-// instead of drawing up to sixteen items.
+// What lies beneath the hands, the marks and the panel's texts, drawn as one picture: the panel's
+// picture, the sectors, their rim with its shadow, the dial's picture, the ring with its sky band
+// and edges, and the period picture. They change a few times a day (a new period, a new day), and
+// a repaint over them then copies one picture instead of drawing up to eighteen items.
 QList<QGraphicsItem*> FaceScene::backdropItems() const {
     const auto picture = [this](const char* name, const PictureItem* holder) {
         auto* p = new PictureItem(holder->size());
@@ -272,6 +272,15 @@ QList<QGraphicsItem*> FaceScene::backdropItems() const {
     castShadow(rim, 3, 0.3, 0.6);
     items.append(rim);
     items.append(picture("dial", dial_));
+    RingItem* ring = ring_->drawingCopy();
+    ring->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    items.append(ring);
+    // Above the ring, added after it.
+    auto* edges = new CirclesItem({QRectF(18, 19, 344, 344), QRectF(27, 28, 326, 326)},
+                                  QPen(QColor(0xFF99968D), 2));
+    edges->setZValue(ring->zValue());
+    edges->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    items.append(edges);
     // Nothing between the dial and the period picture covers it.
     auto* period = new PictureItem(periodPicture_->size());
     period->setPos(periodPicture_->scenePos());
@@ -302,14 +311,13 @@ void FaceScene::makeDial(Maker& make) {
     minuteHand_ = make.hand("minute-hand", {184, 41.5, 12, 150}, {6, 150}, dial_);
     minuteHand_->setRotation(30);
 
+    // The ring and the circles at its edges lie above the minute hand but never meet it (its tip
+    // and shadow end short of the ring's shadow): the backdrop draws them.
     ring_ = new RingItem(QRectF(0, 0, 342, 342), 9, dial_);
+    ring_->setFlag(QGraphicsItem::ItemHasNoContents);
     ring_->setPos(QPointF(19, 20) - kDialOrigin);
     ring_->setZValue(make.next());
     ring_->setShadow(1, 0.6);
-    auto* edges = new CirclesItem({QRectF(18, 19, 344, 344).translated(-kDialOrigin),
-                                   QRectF(27, 28, 326, 326).translated(-kDialOrigin)},
-                                  QPen(QColor(0xFF99968D), 2), dial_);
-    edges->setZValue(make.next());
 
     midnightMark_ = make.picture("midnight-moon", {83, 317, 21, 20}, kDialOrigin, dial_);
     sunriseMark_ = make.picture("sunrise-mark", {7, 179, 34, 20}, kDialOrigin, dial_);
@@ -494,8 +502,8 @@ void FaceScene::showPass(const MinutePass& p) {
     }
     backdropStale_ |= sectorsChanged;
 
-    ring_->setSky(p.sky);
-    ring_->setSkyRotation(p.layout.dialOffset);
+    backdropStale_ |= ring_->setSky(p.sky);
+    backdropStale_ |= ring_->setSkyRotation(p.layout.dialOffset);
 
     hourHand_->setPos(hourHandHome_);
     hourHand_->setRotation(p.hourRotation);

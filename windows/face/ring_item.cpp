@@ -22,17 +22,18 @@ void RingItem::setShadow(double distance, double opacity) {
 }
 
 // The band changes with the day only; repainting the same band would redraw the ring.
-void RingItem::setSky(const SkyBand& sky) {
+bool RingItem::setSky(const SkyBand& sky) {
     if (sky == sky_) {
-        return;
+        return false;
     }
     sky_ = sky;
     update();
+    return true;
 }
 
-void RingItem::setSkyRotation(double degrees) {
+bool RingItem::setSkyRotation(double degrees) {
     if (degrees == skyRotation_) {
-        return;
+        return false;
     }
     skyRotation_ = degrees;
     const QPointF c = rect_.center();
@@ -40,6 +41,17 @@ void RingItem::setSkyRotation(double degrees) {
                     QTransform::fromTranslate(-c.x(), -c.y()) * QTransform().rotate(degrees) *
                     QTransform::fromTranslate(c.x(), c.y());
     update();
+    return true;
+}
+
+RingItem* RingItem::drawingCopy() const {
+    auto* copy = new RingItem(rect_, strokeWidth_);
+    copy->setPos(scenePos());
+    copy->setZValue(zValue());
+    copy->setShadow(shadowDistance_, shadowOpacity_);
+    copy->setSky(sky_);
+    copy->setSkyRotation(skyRotation_);
+    return copy;
 }
 
 // The stroke lies inside the ring's square, centred on the circle of radius
