@@ -455,28 +455,55 @@ TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
 }
 
+// A shown clock with seconds, from 12:00:37: the centre disc as the screen holds it, and as a
+// repaint of the whole window draws it.
+class Seconds : public testing::Test {
+protected:
+    void SetUp() override {
+        c.fakes.settings.setNumber("TimeView", 1);
+        c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
+        c.Open();
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
+        QTest::qWait(50);
+        centre_ = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
+    }
+    QImage OnScreen() {
+        return c.window->screen()
+            ->grabWindow(c.window->winId())
+            .toImage()
+            .copy(centre_)
+            .convertToFormat(QImage::Format_ARGB32);
+    }
+    QImage WholeRepaint() {
+        return c.window->grab().toImage().copy(centre_).convertToFormat(QImage::Format_ARGB32);
+    }
+
+    Clock c;
+
+private:
+    QRect centre_;
+};
+
 // Each second repaints only the seconds' digits, and draws only the centre disc and its labels
 // there: what the screen then holds must be what a repaint of the whole window draws.
-TEST(Seconds, TheirOwnRepaintLeavesWhatAWholeRepaintDraws) {
-    Clock c;
-    c.fakes.settings.setNumber("TimeView", 1);
-    c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
-    c.Open();
-    c.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
-    const QRect centre = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
+TEST_F(Seconds, TheirOwnRepaintLeavesWhatAWholeRepaintDraws) {
     for (const char* shown : {"12:00:38", "12:00:39", "12:00:40", "12:00:41"}) {
         c.fakes.clock.advance(1000);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return Text(c.face(), FaceLabel::TimeWithSeconds) == shown; }, 3000));
         QTest::qWait(50);
-        const QImage onScreen =
-            c.window->screen()->grabWindow(c.window->winId()).toImage().copy(centre);
-        const QImage whole = c.window->grab().toImage().copy(centre);
-        EXPECT_EQ(onScreen.convertToFormat(QImage::Format_ARGB32),
-                  whole.convertToFormat(QImage::Format_ARGB32))
-            << shown;
+        EXPECT_EQ(OnScreen(), WholeRepaint()) << shown;
     }
+}
+
+// A next second is painted as its text is set, without another turn of the event loop.
+TEST_F(Seconds, AreOnTheScreenAsSoonAsTheirTextIsSet) {
+    const QImage before = OnScreen();
+    c.face().showTime("12:00:38", MinuteHandRotation(0, 37));
+    const QImage after = OnScreen();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, WholeRepaint());
 }
 
 // The area the viewport is asked to repaint while it watches.
@@ -519,27 +546,6 @@ TEST(MinutePass, RepaintsTheHandsNotTheDialEvenTheFirstTime) {
     const SizeF dial = c.face().geometry().frame.dial;
     EXPECT_GT(repaints.pixels(), 0);
     EXPECT_LT(repaints.pixels(), dial.width * dial.height / 4);
-}
-
-// A next second is painted as its text is set, without another turn of the event loop.
-TEST(Seconds, AreOnTheScreenAsSoonAsTheirTextIsSet) {
-    Clock c;
-    c.fakes.settings.setNumber("TimeView", 1);
-    c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
-    c.Open();
-    c.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
-    QTest::qWait(50);
-    const QRect centre = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
-    const auto onScreen = [&] {
-        return c.window->screen()->grabWindow(c.window->winId()).toImage().copy(centre);
-    };
-    const QImage before = onScreen();
-    c.face().showTime("12:00:38", MinuteHandRotation(0, 37));
-    const QImage after = onScreen();
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after.convertToFormat(QImage::Format_ARGB32),
-              c.window->grab().toImage().copy(centre).convertToFormat(QImage::Format_ARGB32));
 }
 
 TEST(LabelFonts, ScaleWithTheScreensDensity) {
