@@ -21,7 +21,7 @@ void RingItem::setShadow(double distance, double opacity) {
     update();
 }
 
-// The band changes with the day only; repainting the same band would redraw the ring.
+// The band changes with the day only: the same band again changes nothing.
 bool RingItem::setSky(const SkyBand& sky) {
     if (sky == sky_) {
         return false;
