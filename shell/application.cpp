@@ -84,12 +84,18 @@ Application::Application(const Services& services, const ProgramPlaces& places)
     taskRunner_ = std::make_unique<TaskRunner>(services_, *tasks_);
     QObject::connect(clock, &ClockWindow::ticked, taskRunner_.get(), &TaskRunner::runDueTasks);
 
-    // Once the first frames are drawn, what the start-up used and freed goes back to the system,
-    // and so do the pages of the built-in pictures, decoded by then.
-    QTimer::singleShot(std::chrono::seconds(10), clock, [] {
+    // Once the first frames are drawn, and again after each new drawing of the face (new periods
+    // and days, another mode), what the drawing used and freed goes back to the system, and so do
+    // the pages of the built-in pictures, decoded by then: without it a clock keeps the most it
+    // ever used for a drawing. Several drawings close together are followed by one return.
+    memoryReturn_.setSingleShot(true);
+    memoryReturn_.setInterval(std::chrono::seconds(10));
+    QObject::connect(&memoryReturn_, &QTimer::timeout, &memoryReturn_, [] {
         ReturnFreedMemory();
         ReturnBuiltInFilePages(QStringLiteral(":/art"));
     });
+    QObject::connect(clock, &ClockWindow::faceRedrawn, &memoryReturn_, qOverload<>(&QTimer::start));
+    memoryReturn_.start();
 }
 
 Application::~Application() = default;

@@ -7,6 +7,7 @@
 #include "shell/on_first_use.h"
 
 #include <QString>
+#include <QTimer>
 #include <filesystem>
 #include <memory>
 
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<TaskRunner> taskRunner_;
     std::unique_ptr<Commands> commands_;
     std::unique_ptr<TrayIcon> tray_;
+    QTimer memoryReturn_;
 };
 
 } // namespace tesmira

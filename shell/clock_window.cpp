@@ -155,7 +155,9 @@ void ClockWindow::tick() {
         play(r.periodSoundSlot);
         showPeriod(r.mode, *r.newPeriod);
     }
-    face_->showChanges();
+    if (face_->showChanges()) {
+        emit faceRedrawn();
+    }
     emit ticked(r.now.hour, r.now.minute, r.dayNumber);
 }
 

@@ -50,6 +50,9 @@ signals:
     void closeClicked();
     // After every tick that ran: hour and minute of the local time, its day number.
     void ticked(int hour, int minute, int dayNumber);
+    // The face was drawn anew beneath its hands and texts (a new period or day, another mode):
+    // pictures were read and work pictures dropped.
+    void faceRedrawn();
 
 protected:
     void showEvent(QShowEvent* event) override;

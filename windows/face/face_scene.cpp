@@ -566,15 +566,16 @@ QPixmap FaceScene::periodPicture() const {
     return picture;
 }
 
-void FaceScene::showChanges() {
+bool FaceScene::showChanges() {
     if (!backdropStale_) {
-        return;
+        return false;
     }
     backdropStale_ = false;
     const FlatPicture f = flat(backdropItems(), pixelRatio_);
     backdrop_->setSize(f.place.size());
     backdrop_->setPos(f.place.topLeft() - kPanelOrigin);
     backdrop_->setPixmap(f.pixmap);
+    return true;
 }
 
 // Qt repaints a turned item even when the turn is the same.

@@ -72,9 +72,9 @@ public:
     // The period panel of mode `mode`: titles, notes and action in their rows, and the picture.
     void showPeriod(int mode, const PeriodView& period);
     // Draws what the passes and periods shown since the last call change beneath the hands and
-    // texts (the sectors, the period picture) as one picture, once for all of them; the first
-    // call draws it all.
-    void showChanges();
+    // texts (the sectors, the ring, the period picture) as one picture, once for all of them; the
+    // first call draws it all. True if it drew.
+    bool showChanges();
     // The time in the label of the time view, and the minute hand.
     void showTime(const std::string& text, double minuteRotation);
     // Which time label is shown: with seconds, or hours and minutes.

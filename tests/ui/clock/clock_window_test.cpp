@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -223,6 +224,24 @@ TEST(ViewSwitch, DrawsWhatAWindowStartedInTheNewModeDraws) {
         QTest::qWait(50);                // which it draws when the events come
         EXPECT_EQ(c.window->grab().toImage(), fresh.window->grab().toImage()) << "mode " << mode;
     }
+}
+
+// What the face draws anew beneath its hands (another mode, a new day) is announced, so that the
+// memory the drawing used can go back; a plain second draws nothing anew.
+TEST(FaceRedrawn, FollowsAnotherModeAndANewDayNotAPlainSecond) {
+    Clock c;
+    c.fakes.settings.setNumber("TimeView", 1);
+    c.fakes.clock.set(Solstice(23, 59, 58), 3 * 3600);
+    c.Open();
+    QSignalSpy redrawn(c.window.get(), &ClockWindow::faceRedrawn);
+    c.face().setViewValue(2);
+    EXPECT_EQ(redrawn.count(), 1);
+    for (const char* shown : {"23:59:59", "00:00:00"}) {
+        c.fakes.clock.advance(1000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Text(c.face(), FaceLabel::TimeWithSeconds) == shown; }, 3000));
+    }
+    EXPECT_EQ(redrawn.count(), 2);
 }
 
 // The sectors of a new day differ from the last day's by a little, the period stays the same:
