@@ -144,9 +144,6 @@ void ClockWindow::tick() {
     if (!r.ran) {
         return;
     }
-    if (r.timeText) {
-        face_->showTime(*r.timeText, *r.minuteRotation);
-    }
     if (r.pass) {
         face_->showPass(*r.pass);
         play(r.pass->daySoundSlot);
@@ -157,6 +154,10 @@ void ClockWindow::tick() {
     }
     if (face_->showChanges()) {
         emit faceRedrawn();
+    }
+    // Last: its changed characters are painted at once, over what the rest has become.
+    if (r.timeText) {
+        face_->showTime(*r.timeText, *r.minuteRotation);
     }
     emit ticked(r.now.hour, r.now.minute, r.dayNumber);
 }

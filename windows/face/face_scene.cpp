@@ -428,6 +428,11 @@ void FaceScene::makeCentre(Maker& make) {
         l->setOpacity(0.8);
         labels_[static_cast<int>(t.which)] = l;
     }
+    // The time changes every second or minute and is shown after all else a tick changes: its
+    // next second may be painted at once.
+    for (FaceLabel time : {FaceLabel::TimeWithSeconds, FaceLabel::Time}) {
+        labelItem(time).setPaintsAtOnce(true);
+    }
 }
 
 void FaceScene::makeViewSelector(Maker& make) {

@@ -75,7 +75,8 @@ public:
     // texts (the sectors, the ring, the period picture) as one picture, once for all of them; the
     // first call draws it all. True if it drew.
     bool showChanges();
-    // The time in the label of the time view, and the minute hand.
+    // The time in the label of the time view, and the minute hand. The characters that change are
+    // painted at once: shown after all else that changes with them.
     void showTime(const std::string& text, double minuteRotation);
     // Which time label is shown: with seconds, or hours and minutes.
     void showSeconds(bool withSeconds);

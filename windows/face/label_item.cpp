@@ -101,10 +101,11 @@ void LabelItem::apply(const QRectF& rect, const QFont& font, double room, const 
     }
 }
 
-// The views repaint a next second's part at once, before the tick returns to the event loop. The
-// scene would first queue a pass over its changed items, and a widget's update posts a request
-// that wakes the loop once more, each a wake-up and system calls every second; the scene's way
-// stays for a label under an effect, whose drawing reaches beyond the label.
+// The views repaint a next second's part themselves: the scene would first queue a pass over its
+// changed items, one more wake-up of the program each second, and a widget's update posts a
+// request that wakes the event loop once more, with system calls, which a label that paints at
+// once spares. The scene's way stays for a label under an effect, whose drawing reaches beyond
+// the label.
 void LabelItem::repaint(const QRectF& part) {
     for (const QGraphicsItem* item = this; item; item = item->parentItem()) {
         if (item->graphicsEffect()) {
@@ -117,7 +118,12 @@ void LabelItem::repaint(const QRectF& part) {
     }
     const QRectF inScene = mapRectToScene(part);
     for (QGraphicsView* view : scene()->views()) {
-        view->viewport()->repaint(view->viewportTransform().mapRect(inScene).toAlignedRect());
+        const QRect area = view->viewportTransform().mapRect(inScene).toAlignedRect();
+        if (paintsAtOnce_) {
+            view->viewport()->repaint(area);
+        } else {
+            view->viewport()->update(area);
+        }
     }
 }
 

@@ -30,6 +30,10 @@ public:
     const QFont& font() const { return font_; }
     // The height the text may fill from the box's top; 0: any (the font stays as designed).
     void setRoom(double height);
+    // Whether a new text that changes only some characters is painted at once, before the caller
+    // returns to the event loop, rather than with the scene's next repaint. Only for a label whose
+    // pixels nothing else can change meanwhile.
+    void setPaintsAtOnce(bool atOnce) { paintsAtOnce_ = atOnce; }
     // The font the text is drawn in, and where the drawn text lies.
     const QFont& shownFont() const { return shown_; }
     const QRectF& textRect() const { return textRect_; }
@@ -49,6 +53,7 @@ private:
     QColor colour_;
     int flags_;
     double room_ = 0;
+    bool paintsAtOnce_ = false;
     QString text_;
     LaidOutText laidOut_; // text_ in shown_, in rect_
     QPixmap drawing_;     // the text on screen at drawnAt_; null when it must be drawn anew
