@@ -31,7 +31,7 @@ public:
     // The height the text may fill from the box's top; 0: any (the font stays as designed).
     void setRoom(double height);
     // Whether a new text that changes only some characters is painted at once, before the caller
-    // returns to the event loop, rather than with the scene's next repaint. Only for a label whose
+    // returns to the event loop, rather than with the window's next repaint. Only for a label whose
     // pixels nothing else can change meanwhile.
     void setPaintsAtOnce(bool atOnce) { paintsAtOnce_ = atOnce; }
     // The font the text is drawn in, and where the drawn text lies.
