@@ -1,6 +1,7 @@
 // label-clock: the least a Qt Widgets program does to show the time each second, the anchor
 // scripts/bench measures the clock against. One frameless, see-through label whose text is set
-// by a one-second timer; nothing else.
+// by a one-second timer; nothing else. An argument gives the label's distance from the screen's
+// left edge (0 by default), for a second one beside the first.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, showTime);
     timer.start(1000);
-    label.move(0, 700);
+    label.move(argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0, 700);
     label.show();
     return app.exec();
 }
