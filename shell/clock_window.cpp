@@ -153,6 +153,9 @@ void ClockWindow::tick() {
         showPeriod(r.mode, *r.newPeriod);
     }
     if (face_->showChanges()) {
+        // The whole window: its picture then goes to the X server as it is. A part of it is
+        // copied first into a buffer that Qt keeps as large as the largest part it ever sent.
+        viewport()->update();
         emit faceRedrawn();
     }
     // Last: its changed characters are painted at once, over what the rest has become.

@@ -1,6 +1,7 @@
 // Tesmira: a desktop clock after the Chinese organ clock.
 #include "platform/guarded_application.h"
 #include "platform/paths.h"
+#include "platform/qt_environment.h"
 #include "platform/qt_message_boxes.h"
 #include "platform/single_instance.h"
 #include "platform/system_services.h"
@@ -20,13 +21,19 @@ int main(int argc, char** argv) {
     if (const std::optional<int> answer = tesmira::AnswerCommandLine(tesmira::ClockProgram, line)) {
         return *answer;
     }
+    tesmira::QtEnvironment qtChoices;
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // Under Wayland the clock goes through XWayland: only there can it place and drag itself.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qtChoices.choose("QT_QPA_PLATFORM", "xcb");
     }
+    // The window's pixels go to the X server inside the requests. Through shared memory, Qt waits
+    // for the server before it draws again into what it last sent: a round trip, and two more
+    // wake-ups of the program, with every second the clock shows.
+    qtChoices.choose("QT_XCB_NO_MITSHM", "1");
 #endif
     tesmira::GuardedApplication app(argc, argv);
+    qtChoices.takeBack();
     tesmira::SetUpProgram();
 
     // A start beside a running clock (plain or --show) shows that one and ends.

@@ -1,5 +1,6 @@
 // The clock window on the offscreen platform with a set clock: the face its first tick draws,
-// the view switch, the stored settings it starts from, dragging, and running while hidden.
+// the view switch, the stored settings it starts from, dragging, running while hidden, and what
+// the seconds, the minutes and a face drawn anew repaint.
 #include "core/settings_model.h"
 #include "core/stored_settings.h"
 #include "engine/dial_geometry.h"
@@ -67,6 +68,30 @@ QString Text(const FaceScene& face, FaceLabel label) {
 QRgb PixelAt(ClockWindow& window, QPointF p) {
     return window.grab().toImage().pixel(p.toPoint());
 }
+
+// The area the viewport is asked to repaint while it watches.
+class Repaints : public QObject {
+public:
+    explicit Repaints(QWidget* viewport) { viewport->installEventFilter(this); }
+    int pixels() const {
+        int n = 0;
+        for (const QRect& r : area_) {
+            n += r.width() * r.height();
+        }
+        return n;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            area_ += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    QRegion area_;
+};
 
 // Colours equal but for the faint shadow of the dial's rim.
 MATCHER_P(LooksLike, colour, "") {
@@ -242,6 +267,20 @@ TEST(FaceRedrawn, FollowsAnotherModeAndANewDayNotAPlainSecond) {
             [&] { return Text(c.face(), FaceLabel::TimeWithSeconds) == shown; }, 3000));
     }
     EXPECT_EQ(redrawn.count(), 2);
+}
+
+// A face drawn anew (here for another mode) is repainted whole.
+TEST(FaceRedrawn, IsRepaintedWhole) {
+    Clock c;
+    c.fakes.clock.set(Solstice(12, 0, 30), 3 * 3600);
+    c.Open();
+    c.window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
+    QTest::qWait(200);
+    Repaints repaints(c.window->viewport());
+    c.face().setViewValue(2);
+    QTest::qWait(100);
+    EXPECT_EQ(repaints.pixels(), c.window->viewport()->width() * c.window->viewport()->height());
 }
 
 // The sectors of a new day differ from the last day's by a little, the period stays the same:
@@ -524,30 +563,6 @@ TEST_F(Seconds, AreOnTheScreenAsSoonAsTheirTextIsSet) {
     EXPECT_NE(after, before);
     EXPECT_EQ(after, WholeRepaint());
 }
-
-// The area the viewport is asked to repaint while it watches.
-class Repaints : public QObject {
-public:
-    explicit Repaints(QWidget* viewport) { viewport->installEventFilter(this); }
-    int pixels() const {
-        int n = 0;
-        for (const QRect& r : area_) {
-            n += r.width() * r.height();
-        }
-        return n;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            area_ += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-
-private:
-    QRegion area_;
-};
 
 // A minute's pass turns the hands: it repaints their boxes, not the dial they lie on, also the
 // first one after the start, which follows changes made while Qt's scene was new.
