@@ -41,8 +41,12 @@ MinutePass runPass(const DateTime& local, const DateTime& utc, int dayNumber, in
 
 } // namespace
 
-int MillisecondsToNextTick(const DateTime& local, bool seconds) {
-    return (seconds ? 1000 : (60 - local.second) * 1000) - local.millisecond;
+int MillisecondsToNextTick(const DateTime& local, bool seconds, int taskSecond) {
+    if (seconds) {
+        return 1000 - local.millisecond;
+    }
+    const int next = local.second < taskSecond ? taskSecond : 60;
+    return (next - local.second) * 1000 - local.millisecond;
 }
 
 void ClockTick::refresh() {

@@ -67,9 +67,10 @@ struct TickResult {
     int periodSoundSlot = -1;
 };
 
-// Milliseconds from `local` to the next tick: the next whole second when the time shows seconds,
-// else the next whole minute, when the face changes.
-int MillisecondsToNextTick(const DateTime& local, bool seconds);
+// Milliseconds from `local` to the next tick: the next whole second when the time shows seconds;
+// else the next whole minute, when the face changes, or the minute's second `taskSecond`, from
+// which on the tick lets the task runner fire the minute's tasks.
+int MillisecondsToNextTick(const DateTime& local, bool seconds, int taskSecond);
 
 class ClockTick {
 public:

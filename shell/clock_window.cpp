@@ -7,6 +7,7 @@
 #include "engine/notifications.h"
 #include "face/show_period.h"
 #include "platform/taskbar_hints.h"
+#include "tasks/task_runner.h"
 #include "windows/face/face_scene.h"
 #include "windows/face/row_bands.h"
 
@@ -91,7 +92,7 @@ void ClockWindow::start() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     face_->scaleLabelFonts(screen ? screen->logicalDotsPerInchY() : 96);
     started_ = true;
-    timer_.start(MillisecondsToNextTick(services_.clock->local(), true));
+    timer_.start(MillisecondsToNextTick(services_.clock->local(), true, kFirstTaskSecond));
 }
 
 // Every show maps the window anew, and a window manager forgets the states of a withdrawn window.
@@ -130,14 +131,15 @@ TickSettings ClockWindow::tickSettings() const {
     return t;
 }
 
-// Between two wake-ups nothing on the face changes: a second, or a minute without seconds. The
-// time is read anew at each one, so a wake-up after sleep or a set clock shows the new time.
+// Between two wake-ups nothing on the face changes: a second, or a minute without seconds (which
+// also wakes at the minute's first moment for the task runner). The time is read anew at each one,
+// so a wake-up after sleep or a set clock shows the new time.
 void ClockWindow::tick() {
     const Clock& clock = *services_.clock;
     const DateTime local = clock.local();
     const TickSettings settings = tickSettings();
     if (started_) {
-        timer_.start(MillisecondsToNextTick(local, settings.seconds));
+        timer_.start(MillisecondsToNextTick(local, settings.seconds, kFirstTaskSecond));
     }
     const TickResult r =
         tick_.advance(local, utcNow(clock), face_->viewValue(), settings, face_->geometry());

@@ -1,5 +1,6 @@
 // The clock window: a borderless, see-through view of the face, driven by the tick at each new
-// second, or only at each new minute when the time shows no seconds.
+// second, or at each new minute (and at the minute's second the tasks start from) when the time
+// shows no seconds.
 // It shows the settings model's record, keeps running while hidden and moves when its panel is
 // dragged.
 #pragma once
@@ -26,7 +27,8 @@ public:
     // Once shown: scales the label fonts to the screen and starts the timer.
     void start();
 
-    // The tick, run by the timer when the shown time changes; it sets the timer for the next.
+    // The tick, run by the timer when the shown time changes and when the minute's tasks may run;
+    // it sets the timer for the next.
     void tick();
     // Redraws everything at once, without a sound.
     void refresh();

@@ -10,7 +10,7 @@ namespace tesmira {
 bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool haveTasks) {
     const std::int64_t second = ((unixSeconds % 60) + 60) % 60;
     const auto minute = static_cast<std::int32_t>((unixSeconds - second) / 60);
-    if (!haveTasks || second < 2 || minute == lastTaskMinute) {
+    if (!haveTasks || second < kFirstTaskSecond || minute == lastTaskMinute) {
         return false;
     }
     lastTaskMinute = minute;

@@ -31,6 +31,9 @@ struct TaskTick {
     double today = 0; // local date as a day serial
 };
 
+// The first second of a minute in which a pass may run.
+inline constexpr int kFirstTaskSecond = 2;
+
 // The guard of a pass. `unixSeconds` is read at the end of the tick; its minute number is
 // unixSeconds / 60 rounded down. A pass runs when there is a task list, the second within the
 // minute is 2 or later and the minute differs from lastTaskMinute (-1 at start); the minute is

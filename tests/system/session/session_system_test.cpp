@@ -67,26 +67,22 @@ TEST_F(Session, EndingWhileATasksMessageIsOpenRunsNothingMoreOfIt) {
     opener.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(scratch.filePath("bin")) + ":" + qgetenv("PATH"));
 
-    // Due in this minute and the next, however long the start takes: a message, a file, power-off.
-    if (QTime::currentTime().second() > 40)
-        QTest::qWait((61 - QTime::currentTime().second()) * 1000);
-    const QTime now = QTime::currentTime();
-    std::vector<Task> tasks;
-    for (const QTime at : {now, now.addSecs(60)}) {
-        Task task;
-        task.period = Daily;
-        task.when = TaskSerial(2025, 3, 1, at.hour(), at.minute());
-        task.actions = MessageAction | OpenAction | PowerOffAction;
-        SetTaskText(task.message, "Пора выключать");
-        SetTaskText(task.fileToOpen, scratch.filePath("notes.txt").toStdString());
-        tasks.push_back(task);
-    }
+    // Two tasks due in the next minute: a clock without seconds wakes for them on its own, and the
+    // session's end while the first one's box is open leaves the rest of it and the second undone.
+    const QTime due = QTime::currentTime().addSecs(60);
+    Task task;
+    task.period = Daily;
+    task.when = TaskSerial(2025, 3, 1, due.hour(), due.minute());
+    task.actions = MessageAction | OpenAction | PowerOffAction;
+    SetTaskText(task.message, "Пора выключать");
+    SetTaskText(task.fileToOpen, scratch.filePath("notes.txt").toStdString());
+    const std::vector<Task> tasks{task, task};
     ASSERT_TRUE(EnsureDataFolder());
     ASSERT_TRUE(SaveTasks(tasks, TaskFileLocation()));
 
     TesmiraProcess program;
     const qint64 pid = program.process().processId();
-    ASSERT_TRUE(WaitFor([&] { return WindowsOf(pid).size() >= 2; }, 30000))
+    ASSERT_TRUE(WaitFor([&] { return WindowsOf(pid).size() >= 2; }, 90000))
         << "no message box beside the clock";
     program.process().terminate();
     EXPECT_TRUE(program.EndedWithin(10000));

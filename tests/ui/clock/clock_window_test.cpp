@@ -501,16 +501,36 @@ TEST(Hidden, TheTimerKeepsTicking) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "12:01"; }, 3000));
 }
 
-// Without seconds the face has nothing to change until the next whole minute, and sleeps till then.
+// Without seconds the face has nothing to change until the next whole minute, and sleeps till then
+// once the minute's tasks have had their turn.
 TEST(Hidden, WithoutSecondsTheTimerSleepsUntilTheNextMinute) {
     Clock c;
-    c.fakes.clock.set(Solstice(12, 0, 1), 3 * 3600);
+    c.fakes.clock.set(Solstice(12, 0, 3), 3 * 3600);
     c.Open();
     // The first wake-up comes a second after the start; a busy machine may bring it late.
     QTest::qWait(3000);
     c.fakes.clock.advance(60'000);
     QTest::qWait(1500);
     EXPECT_EQ(Text(c.face(), FaceLabel::Time), "12:00");
+}
+
+// Tasks fire from a minute's second 2 on, and a clock without seconds wakes then too: else only
+// the minute it started in would ever reach the task runner.
+TEST(Hidden, WithoutSecondsEveryMinuteReachesTheTasks) {
+    Clock c;
+    c.fakes.clock.set(Solstice(12, 0, 59), 3 * 3600);
+    c.Open();
+    std::vector<int> secondsAtTicks;
+    QObject::connect(c.window.get(), &ClockWindow::ticked,
+                     [&] { secondsAtTicks.push_back(c.fakes.clock.local().second); });
+    // Each wake-up reads the set clock, which stands still: it waits for the moment set next.
+    for (const DateTime& next : {Solstice(12, 1, 0), Solstice(12, 1, 2)}) {
+        const std::size_t seen = secondsAtTicks.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return secondsAtTicks.size() > seen; }, 4000));
+        c.fakes.clock.set(next, 3 * 3600);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return secondsAtTicks.size() == 3; }, 4000));
+    EXPECT_THAT(secondsAtTicks, testing::ElementsAre(59, 0, 2));
 }
 
 // A shown clock with seconds, from 12:00:37: the centre disc as the screen holds it, and as a

@@ -187,19 +187,21 @@ TEST(ClockTick, TheMinuteHandTurnsWithTheMinutesPassInBothViews) {
     EXPECT_DOUBLE_EQ(*next.minuteRotation, 96);
 }
 
-TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinute) {
+// Without seconds the minute's second 2 is a wake-up too: the tasks of a minute fire from then on.
+TEST(ClockTick, NextTickComesAtTheNextWholeSecondOrMinuteOrTheTasksSecond) {
     struct Case {
         int second, millisecond;
         bool seconds;
         int wait;
     } const cases[] = {
-        {0, 0, false, 60000}, {0, 1, false, 59999}, {30, 250, false, 29750}, {59, 999, false, 1},
-        {59, 0, false, 1000}, {0, 0, true, 1000},   {59, 999, true, 1},      {17, 400, true, 600},
+        {0, 0, false, 2000},  {0, 1, false, 1999},     {1, 999, false, 1},  {2, 0, false, 58000},
+        {2, 1, false, 57999}, {30, 250, false, 29750}, {59, 999, false, 1}, {59, 0, false, 1000},
+        {0, 0, true, 1000},   {1, 500, true, 500},     {59, 999, true, 1},  {17, 400, true, 600},
     };
     for (const Case& c : cases) {
         DateTime local = at(2024, 6, 21, 23, 59, c.second);
         local.millisecond = c.millisecond;
-        EXPECT_EQ(MillisecondsToNextTick(local, c.seconds), c.wait)
+        EXPECT_EQ(MillisecondsToNextTick(local, c.seconds, 2), c.wait)
             << c.second << "." << c.millisecond << (c.seconds ? " with seconds" : "");
     }
 }
