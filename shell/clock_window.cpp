@@ -132,8 +132,8 @@ TickSettings ClockWindow::tickSettings() const {
 }
 
 // Between two wake-ups nothing on the face changes: a second, or a minute without seconds (which
-// also wakes at the minute's first moment for the task runner). The time is read anew at each one,
-// so a wake-up after sleep or a set clock shows the new time.
+// also wakes at the second from which the minute's tasks may fire). The time is read anew at each
+// one, so a wake-up after sleep or a set clock shows the new time.
 void ClockWindow::tick() {
     const Clock& clock = *services_.clock;
     const DateTime local = clock.local();

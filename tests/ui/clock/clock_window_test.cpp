@@ -49,6 +49,15 @@ struct Clock {
         window = std::make_unique<ClockWindow>(fakes.all(), *settings);
         window->start();
     }
+    // Shows the opened window; true once it is on the screen and its first paints are done.
+    bool ShowSettled() {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) {
+            return false;
+        }
+        QTest::qWait(200);
+        return true;
+    }
     FaceScene& face() { return window->face(); }
     void AllSoundsOn() {
         for (const char* group : {"HourEvents", "MeridEvents", "DayEvents", "AuverdEvents"})
@@ -274,9 +283,7 @@ TEST(FaceRedrawn, IsRepaintedWhole) {
     Clock c;
     c.fakes.clock.set(Solstice(12, 0, 30), 3 * 3600);
     c.Open();
-    c.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
-    QTest::qWait(200);
+    ASSERT_TRUE(c.ShowSettled());
     Repaints repaints(c.window->viewport());
     c.face().setViewValue(2);
     QTest::qWait(100);
@@ -541,9 +548,7 @@ protected:
         c.fakes.settings.setNumber("TimeView", 1);
         c.fakes.clock.set(Solstice(12, 0, 37), 3 * 3600);
         c.Open();
-        c.window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
-        QTest::qWait(50);
+        ASSERT_TRUE(c.ShowSettled());
         centre_ = c.face().picture(FacePicture::CentreDisc).sceneBoundingRect().toRect();
     }
     QImage OnScreen() {
@@ -590,9 +595,7 @@ TEST(MinutePass, RepaintsTheHandsNotTheDialEvenTheFirstTime) {
     Clock c;
     c.fakes.clock.set(Solstice(12, 0, 57), 3 * 3600);
     c.Open();
-    c.window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window.get()));
-    QTest::qWait(200);
+    ASSERT_TRUE(c.ShowSettled());
     Repaints repaints(c.window->viewport());
     c.fakes.clock.advance(3000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Text(c.face(), FaceLabel::Time) == "12:01"; }, 3000));
