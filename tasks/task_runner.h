@@ -31,13 +31,13 @@ struct TaskTick {
     double today = 0; // local date as a day serial
 };
 
-// The first second of a minute in which a pass may run.
+// The first second of a minute in which a pass may run; a clock that shows no seconds wakes then.
 inline constexpr int kFirstTaskSecond = 2;
 
 // The guard of a pass. `unixSeconds` is read at the end of the tick; its minute number is
 // unixSeconds / 60 rounded down. A pass runs when there is a task list, the second within the
-// minute is 2 or later and the minute differs from lastTaskMinute (-1 at start); the minute is
-// then stored before any task is looked at. Returns whether the pass runs.
+// minute is kFirstTaskSecond or later and the minute differs from lastTaskMinute (-1 at start); the
+// minute is then stored before any task is looked at. Returns whether the pass runs.
 bool StartTaskPass(std::int32_t& lastTaskMinute, std::int64_t unixSeconds, bool haveTasks);
 
 // Due: the hour and minute of its time are the tick's and the task occurs on the tick's date.
